@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Small contracts in the shape of the forecast answers, used by the reader's tests.
+#include "platform/Json/JsonContract.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace ContractSamples {
+
+using namespace Corvanel::Platform;
+
+struct Envelope
+{
+    double Latitude = 0;
+    int UtcOffsetSeconds = 0;
+    QString Timezone;
+
+    static constexpr auto JsonMembers()
+    {
+        return std::tuple{JsonField<&Envelope::Latitude>("latitude"),
+                          JsonField<&Envelope::UtcOffsetSeconds>("utc_offset_seconds"),
+                          JsonField<&Envelope::Timezone>("timezone")};
+    }
+};
+
+struct Series
+{
+    std::vector<QString> Time;
+    std::optional<std::vector<std::optional<int>>> WeatherCodes;
+    std::optional<std::vector<QString>> WeatherCodeValues;
+    std::optional<std::vector<std::optional<double>>> Temperature;
+
+    // The descriptions follow the codes whenever the codes are assigned.
+    void SetWeatherCodes(std::optional<std::vector<std::optional<int>>> codes)
+    {
+        WeatherCodes = std::move(codes);
+        if (!WeatherCodes)
+            return;
+        WeatherCodeValues.emplace();
+        for (const auto& code : *WeatherCodes)
+            WeatherCodeValues->push_back(code ? QStringLiteral("code %1").arg(*code) : QStringLiteral("Unknown"));
+    }
+
+    static constexpr auto JsonMembers()
+    {
+        return std::tuple{JsonField<&Series::Time>("time"),
+                          JsonSetter<&Series::SetWeatherCodes>("weather_code"),
+                          JsonField<&Series::WeatherCodeValues>("WeatherCodeValues"),
+                          JsonField<&Series::Temperature>("temperature_2m")};
+    }
+};
+
+// Immutable: its members can be given only when it is created.
+class Units
+{
+public:
+    Units(QString time, QString temperature)
+        : _time(std::move(time))
+        , _temperature(std::move(temperature))
+    {
+    }
+    const QString& Time() const { return _time; }
+    const QString& Temperature() const { return _temperature; }
+
+    static constexpr auto JsonParameters()
+    {
+        return std::tuple{JsonParameter<QString>("time"), JsonParameter<QString>("temperature_2m")};
+    }
+
+private:
+    QString _time;
+    QString _temperature;
+};
+
+struct Response : Envelope
+{
+    std::optional<Units> HourlyUnits;
+    std::optional<Series> Hourly;
+    std::optional<bool> IsDay;
+    std::optional<std::int64_t> Id;
+
+    static constexpr auto JsonMembers()
+    {
+        return std::tuple{Envelope::JsonMembers(),
+                          JsonField<&Response::HourlyUnits>("hourly_units"),
+                          JsonField<&Response::Hourly>("hourly"),
+                          JsonField<&Response::IsDay>("is_day"),
+                          JsonField<&Response::Id>("id")};
+    }
+};
+
+struct Place
+{
+    std::optional<std::string> Name;
+    bool Capital = false;
+    static constexpr auto JsonMembers()
+    {
+        return std::tuple{JsonField<&Place::Name>("name"), JsonField<&Place::Capital>("capital")};
+    }
+};
+
+} // namespace ContractSamples
