@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Culture/Culture.h"
+
+#include "platform/Dates/IsoDateTime.h"
+
+#include <QCollator>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace Corvanel::Platform {
+namespace {
+
+constexpr int MaxDecimals = 15;
+
+bool IsWordChar(QChar c) {
+    return c.isLetterOrNumber() || c.isMark() || c == u'\'' || c == u'\u2019';
+}
+
+} // namespace
+
+Culture::Culture(QLocale locale) : locale_(std::move(locale)) {}
+
+Culture Culture::Current() { return Culture(QLocale()); }
+
+Culture Culture::Invariant() { return Culture(QLocale::c()); }
+
+Culture Culture::FromName(const QString &name) {
+    QString qtName = name;
+    qtName.replace(u'-', u'_');
+    return Culture(QLocale(qtName));
+}
+
+QString Culture::Name() const {
+    return locale_.name().replace(u'_', u'-');
+}
+
+double Culture::RoundHalfAwayFromZero(double value, int decimals) {
+    if (!std::isfinite(value))
+        return value;
+    decimals = std::clamp(decimals, 0, MaxDecimals);
+    // The shortest text that reads back as value: 0.05 is "5e-02", not 0.05000000000000000277,
+    // so the half is decided on the digits a reader sees.
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const std::string text(buffer, written.ptr);
+    const auto e = text.find('e');
+    std::string digits;
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.')
+            digits += text[i];
+    const int exponent = std::stoi(text.substr(e + 1));
+    // digits d0 d1 d2 ... represent d0.d1d2... * 10^exponent; keep those down to 10^-decimals.
+    const int keep = exponent + decimals + 1;
+    if (keep < 0)
+        return value < 0 ? -0.0 : 0.0;
+    if (keep >= static_cast<int>(digits.size()))
+        return value;
+    std::string kept = digits.substr(0, static_cast<std::size_t>(keep));
+    const bool roundUp = digits[static_cast<std::size_t>(keep)] >= '5';
+    int scale = exponent;
+    if (roundUp) {
+        int i = static_cast<int>(kept.size()) - 1;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
+            kept[static_cast<std::size_t>(i--)] = '0';
+        if (i >= 0)
+            ++kept[static_cast<std::size_t>(i)];
+        else {
+            kept.insert(kept.begin(), '1');
+            ++scale;
+        }
+    }
+    if (kept.empty())
+        return value < 0 ? -0.0 : 0.0;
+    const std::string rounded = kept + "e" + std::to_string(scale - static_cast<int>(kept.size()) + 1);
+    double result = 0.0;
+    std::from_chars(rounded.data(), rounded.data() + rounded.size(), result);
+    return value < 0 ? -result : result;
+}
+
+QString Culture::FormatNumber(double value, int decimals) const {
+    decimals = std::clamp(decimals, 0, MaxDecimals);
+    QLocale locale = locale_;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(RoundHalfAwayFromZero(value, decimals), 'f', decimals);
+}
+
+QString Culture::FormatFixed(double value, int decimals) const {
+    decimals = std::clamp(decimals, 0, MaxDecimals);
+    QLocale locale = locale_;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(RoundHalfAwayFromZero(value, decimals), 'f', decimals);
+}
+
+QString Culture::FormatInteger(qint64 value) const {
+    QLocale locale = locale_;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(value);
+}
+
+QString Culture::Format(double value, QStringView format) const {
+    if (format.size() >= 1 && format.size() <= 2) {
+        const QChar kind = format[0].toUpper();
+        bool ok = true;
+        const int decimals = format.size() == 2 ? format.mid(1).toInt(&ok) : 2;
+        if (ok && kind == u'N')
+            return FormatNumber(value, decimals);
+        if (ok && kind == u'F')
+            return FormatFixed(value, decimals);
+    }
+    return locale_.toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString Culture::ToUpper(const QString &text) const { return locale_.toUpper(text); }
+
+QString Culture::ToLower(const QString &text) const { return locale_.toLower(text); }
+
+QString Culture::ToTitleCaseEnUs(const QString &text) {
+    static const QLocale enUs(QLocale::English, QLocale::UnitedStates);
+    QString result;
+    result.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (!IsWordChar(text[i])) {
+            result += text[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && IsWordChar(text[end]))
+            ++end;
+        const QString word = text.mid(i, end - i);
+        bool allUpper = true;
+        bool anyLetter = false;
+        for (QChar c : word) {
+            if (c.isLetter()) {
+                anyLetter = true;
+                allUpper = allUpper && c.isUpper();
+            }
+        }
+        if (anyLetter && allUpper)
+            result += word;
+        else
+            result += enUs.toUpper(word.left(1)) + enUs.toLower(word.mid(1));
+        i = end;
+    }
+    return result;
+}
+
+int Culture::Compare(const QString &left, const QString &right) const {
+    QCollator collator(locale_);
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    return collator.compare(left, right);
+}
+
+int Culture::CompareIgnoreCase(const QString &left, const QString &right) const {
+    QCollator collator(locale_);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator.compare(left, right);
+}
+
+std::optional<QDateTime> Culture::ParseDateTime(QStringView text) const {
+    return IsoDateTime::ParseDateTime(text.trimmed(), Qt::LocalTime);
+}
+
+std::optional<QDate> Culture::ParseDate(QStringView text) const {
+    return IsoDateTime::ParseDate(text.trimmed());
+}
+
+} // namespace Corvanel::Platform

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Http/HttpClient.h"
+
+#include "platform/Http/HttpFailure.h"
+
+namespace Corvanel::Platform {
+namespace {
+
+bool IsTokenChar(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= 128)
+        return false;
+    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
+        return true;
+    return QStringView(u"!#$%&'*+-.^_`|~").contains(c);
+}
+
+// Caps the bytes read from the transport's body; going past the cap is a failed call.
+class CappedBodyStream final : public IHttpBodyStream {
+public:
+    CappedBodyStream(std::unique_ptr<IHttpBodyStream> inner, qsizetype cap) : inner_(std::move(inner)), cap_(cap) {}
+
+    qsizetype Read(char *data, qsizetype maxSize, const CancellationToken &token) override {
+        // Ask for one byte more than is left, so a body of exactly cap bytes still reads.
+        const qsizetype ask = std::min(maxSize, cap_ - total_ + 1);
+        const qsizetype got = inner_->Read(data, ask, token);
+        total_ += got;
+        if (total_ > cap_)
+            throw HttpFailure(HttpFailureKind::BodyTooLarge,
+                              QStringLiteral("The response body exceeds the limit of %1 bytes.").arg(cap_));
+        return got;
+    }
+
+private:
+    std::unique_ptr<IHttpBodyStream> inner_;
+    qsizetype cap_;
+    qsizetype total_ = 0;
+};
+
+// The caller's token for the body; a body read cut short by the token is Cancelled.
+class BodyOfResponse final : public IHttpBodyStream {
+public:
+    explicit BodyOfResponse(HttpResponse &response) : response_(response) {}
+    qsizetype Read(char *data, qsizetype maxSize, const CancellationToken &token) override {
+        return response_.Body().Read(data, maxSize, token);
+    }
+
+private:
+    HttpResponse &response_;
+};
+
+} // namespace
+
+HttpClient::HttpClient(std::shared_ptr<IHttpTransport> transport) : transport_(std::move(transport)) {}
+
+void HttpClient::SetTimeout(std::chrono::milliseconds timeout) {
+    std::lock_guard lock(mutex_);
+    timeout_ = timeout;
+}
+
+std::chrono::milliseconds HttpClient::Timeout() const {
+    std::lock_guard lock(mutex_);
+    return timeout_;
+}
+
+void HttpClient::SetMaxBodyBytes(qsizetype maxBytes) {
+    std::lock_guard lock(mutex_);
+    maxBodyBytes_ = std::max<qsizetype>(0, maxBytes);
+}
+
+qsizetype HttpClient::MaxBodyBytes() const {
+    std::lock_guard lock(mutex_);
+    return maxBodyBytes_;
+}
+
+HttpHeaders HttpClient::DefaultHeaders() const {
+    std::lock_guard lock(mutex_);
+    return defaultHeaders_;
+}
+
+void HttpClient::SetDefaultHeader(const QString &name, const QString &value) {
+    std::lock_guard lock(mutex_);
+    defaultHeaders_.Set(name, value);
+}
+
+bool HttpClient::TryAddDefaultHeader(const QString &name, const QString &value) {
+    std::lock_guard lock(mutex_);
+    return defaultHeaders_.TryAdd(name, value);
+}
+
+void HttpClient::RemoveDefaultHeader(const QString &name) {
+    std::lock_guard lock(mutex_);
+    defaultHeaders_.Remove(name);
+}
+
+void HttpClient::SetConnectionClose(bool close) {
+    std::lock_guard lock(mutex_);
+    connectionClose_ = close;
+}
+
+std::optional<bool> HttpClient::ConnectionClose() const {
+    std::lock_guard lock(mutex_);
+    return connectionClose_;
+}
+
+void HttpClient::ValidateHeader(const QString &name, const QString &value) {
+    if (name.isEmpty() || !std::all_of(name.begin(), name.end(), IsTokenChar))
+        throw HttpFailure(HttpFailureKind::InvalidRequest, QStringLiteral("A request header has an invalid name."));
+    for (QChar c : value) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t') || u == 0x7F)
+            throw HttpFailure(HttpFailureKind::InvalidRequest,
+                              QStringLiteral("The value of request header '%1' contains a control character.").arg(name));
+    }
+}
+
+void HttpClient::ValidateUrl(const QString &url) {
+    const bool https = url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    const bool http = url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
+    const qsizetype hostAt = https ? 8 : 7;
+    bool ok = (http || https) && url.size() > hostAt && url[hostAt] != u'/' && url[hostAt] != u'?';
+    for (QChar c : url)
+        ok = ok && c.unicode() > 0x20 && c.unicode() < 0x7F;
+    if (!ok)
+        throw HttpFailure(HttpFailureKind::InvalidRequest, QStringLiteral("The request address is not a valid http or https address."));
+}
+
+std::unique_ptr<HttpResponse> HttpClient::Get(const QString &url, const CancellationToken &token,
+                                              const HttpHeaders &extraHeaders) {
+    HttpRequest request;
+    request.Url = url;
+    std::chrono::milliseconds timeout;
+    qsizetype cap;
+    {
+        std::lock_guard lock(mutex_);
+        request.Headers = defaultHeaders_;
+        timeout = timeout_;
+        cap = maxBodyBytes_;
+        if (connectionClose_.value_or(false))
+            request.Headers.Set(QStringLiteral("Connection"), QStringLiteral("close"));
+    }
+    request.Headers.Merge(extraHeaders);
+
+    ValidateUrl(request.Url);
+    for (const auto &[name, value] : request.Headers.Entries())
+        ValidateHeader(name, value);
+
+    if (token.IsCancellationRequested())
+        throw HttpFailure(HttpFailureKind::Cancelled, QStringLiteral("The request was cancelled."));
+
+    const bool limited = timeout > std::chrono::milliseconds::zero() && timeout != InfiniteTimeout;
+    const CancellationToken sendToken = limited ? token.WithTimeout(timeout) : token;
+    std::unique_ptr<HttpResponse> response;
+    try {
+        response = transport_->Send(request, sendToken);
+    } catch (const HttpFailure &failure) {
+        // Tell our own time-out from the caller's cancellation, as the caller reacts differently.
+        if (failure.Kind() == HttpFailureKind::Cancelled && !token.IsCancellationRequested() && limited &&
+            sendToken.IsDeadlineExpired())
+            throw HttpFailure(HttpFailureKind::TimedOut,
+                              QStringLiteral("The request timed out after %1 ms.").arg(timeout.count()));
+        throw;
+    }
+    if (!response)
+        throw HttpFailure(HttpFailureKind::RequestFailed, QStringLiteral("The transport gave no response."));
+
+    auto capped = std::make_unique<CappedBodyStream>(std::make_unique<BodyOfResponse>(*response), cap);
+    // The outer response owns the inner one, whose body it reads through.
+    struct Owning final : IHttpBodyStream {
+        std::unique_ptr<HttpResponse> Inner;
+        std::unique_ptr<IHttpBodyStream> Reader;
+        qsizetype Read(char *data, qsizetype maxSize, const CancellationToken &t) override {
+            return Reader->Read(data, maxSize, t);
+        }
+    };
+    const int status = response->StatusCode();
+    HttpHeaders headers = response->Headers();
+    auto owning = std::make_unique<Owning>();
+    owning->Inner = std::move(response);
+    owning->Reader = std::move(capped);
+    return std::make_unique<HttpResponse>(status, std::move(headers), std::move(owning));
+}
+
+} // namespace Corvanel::Platform
