@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#include "tools/fake_services/EndpointsFile.h"
+
+#include "platform/Endpoints/ServiceEndpoints.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using Corvanel::Platform::ServiceEndpoints;
+using Corvanel::Platform::ServiceId;
+using Corvanel::Tools::EndpointsFile;
+
+// The file the fake writes must point every weather service of the program at it.
+TEST(FakeEndpointsFile, PlatformLoaderReadsEveryWeatherService)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("settings/endpoints.json");
+    std::string error;
+    ASSERT_TRUE(EndpointsFile::Write(path.toStdString(), "http://127.0.0.1:45678", error)) << error;
+
+    const ServiceEndpoints endpoints = ServiceEndpoints::Load(path);
+    for (const ServiceId id : {ServiceId::Forecast, ServiceId::Archive, ServiceId::AirQuality, ServiceId::AddressSearch,
+                               ServiceId::SunMoon, ServiceId::Pollen, ServiceId::Geocoding, ServiceId::Astronomy})
+        EXPECT_EQ(endpoints.BaseUrl(id), QStringLiteral("http://127.0.0.1:45678")) << ServiceEndpoints::Key(id).toStdString();
+    EXPECT_EQ(endpoints.Get(ServiceId::Nws), ServiceEndpoints::Default(ServiceId::Nws));
+}
