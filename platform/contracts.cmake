@@ -3,6 +3,15 @@
 find_package(nlohmann_json 3.11 REQUIRED)
 
 list(APPEND PLATFORM_CONTRACT_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Client/ProviderClient.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Client/ProviderClient.h
+    ${CMAKE_CURRENT_LIST_DIR}/Client/ProviderFetch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Client/ProviderFetch.h
+    ${CMAKE_CURRENT_LIST_DIR}/Client/ProviderLogTexts.h
+    ${CMAKE_CURRENT_LIST_DIR}/Client/ProviderRequest.h
+    ${CMAKE_CURRENT_LIST_DIR}/Client/UrlArgument.h
+    ${CMAKE_CURRENT_LIST_DIR}/Client/UrlTemplate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Client/UrlTemplate.h
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonContract.h
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonContractError.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonContractError.h

@@ -151,13 +151,13 @@ struct JsonParameterOps
 {
     using Value = std::tuple_element_t<Index, TSlots>;
 
-    static void Scalar(JsonReaderCore& reader, void* slots, const JsonScalar& value)
+    static void Scalar(JsonReaderCore& reader, void* values, const JsonScalar& value)
     {
-        JsonValue<Value>::Scalar(reader, std::get<Index>(*static_cast<TSlots*>(slots)), value);
+        JsonValue<Value>::Scalar(reader, std::get<Index>(*static_cast<TSlots*>(values)), value);
     }
-    static void Start(JsonReaderCore& reader, void* slots, JsonContainer kind)
+    static void Start(JsonReaderCore& reader, void* values, JsonContainer kind)
     {
-        JsonValue<Value>::Start(reader, std::get<Index>(*static_cast<TSlots*>(slots)), kind);
+        JsonValue<Value>::Start(reader, std::get<Index>(*static_cast<TSlots*>(values)), kind);
     }
     static constexpr JsonMemberOps Ops{&Scalar, &Start};
 };

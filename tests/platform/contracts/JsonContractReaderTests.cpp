@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +26,12 @@ struct AcceptedCase
     std::string Json;
     std::function<void(const Response&)> Check;
 };
+
+void PrintTo(const AcceptedCase& value, std::ostream* out)
+{
+    *out << value.Name;
+}
+
 
 class AcceptedDocuments : public testing::TestWithParam<AcceptedCase>
 {
@@ -133,6 +140,12 @@ struct RejectedCase
     std::string Json;
     std::string Path; // where the error is reported
 };
+
+void PrintTo(const RejectedCase& value, std::ostream* out)
+{
+    *out << value.Name;
+}
+
 
 std::string Depth65Path()
 {
