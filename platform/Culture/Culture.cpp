@@ -18,6 +18,13 @@ bool IsWordChar(QChar c) {
     return c.isLetterOrNumber() || c.isMark() || c == u'\'' || c == u'\u2019';
 }
 
+// QLocale writes negative zero without its sign; the standard formats keep it ("-0.0").
+QString WithZeroSign(const QLocale &locale, double rounded, QString text) {
+    if (rounded == 0.0 && std::signbit(rounded))
+        return locale.negativeSign() + text;
+    return text;
+}
+
 } // namespace
 
 Culture::Culture(QLocale locale) : locale_(std::move(locale)) {}
@@ -83,14 +90,16 @@ QString Culture::FormatNumber(double value, int decimals) const {
     decimals = std::clamp(decimals, 0, MaxDecimals);
     QLocale locale = locale_;
     locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return locale.toString(RoundHalfAwayFromZero(value, decimals), 'f', decimals);
+    const double rounded = RoundHalfAwayFromZero(value, decimals);
+    return WithZeroSign(locale, rounded, locale.toString(rounded, 'f', decimals));
 }
 
 QString Culture::FormatFixed(double value, int decimals) const {
     decimals = std::clamp(decimals, 0, MaxDecimals);
     QLocale locale = locale_;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(RoundHalfAwayFromZero(value, decimals), 'f', decimals);
+    const double rounded = RoundHalfAwayFromZero(value, decimals);
+    return WithZeroSign(locale, rounded, locale.toString(rounded, 'f', decimals));
 }
 
 QString Culture::FormatInteger(qint64 value) const {

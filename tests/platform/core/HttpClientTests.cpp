@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Http/FixedResponseTransport.h"
+#include "platform/Http/HttpClient.h"
+#include "platform/Http/RecordingTransport.h"
+#include "platform/Http/UrlRedaction.h"
+
+#include <gtest/gtest.h>
+
+using namespace Corvanel::Platform;
+
+namespace {
+
+HttpFailureKind KindOf(const std::function<void()> &call) {
+    try {
+        call();
+    } catch (const HttpFailure &failure) {
+        return failure.Kind();
+    }
+    ADD_FAILURE() << "no HttpFailure";
+    return HttpFailureKind::RequestFailed;
+}
+
+std::string MessageOf(const std::function<void()> &call) {
+    try {
+        call();
+    } catch (const std::exception &e) {
+        return e.what();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(HttpClient, MergesDefaultAndPerRequestHeaders) {
+    auto recorder = std::make_shared<RecordingTransport>(FixedResponseTransport::WithBody(200, "{}"));
+    HttpClient client(recorder);
+    client.SetDefaultHeader(QStringLiteral("User-Agent"), QStringLiteral("Tavelo/1.3"));
+    client.SetDefaultHeader(QStringLiteral("Accept"), QStringLiteral("*/*"));
+    EXPECT_FALSE(client.TryAddDefaultHeader(QStringLiteral("user-agent"), QStringLiteral("other")));
+    client.SetConnectionClose(false);
+
+    auto response = client.Get(QStringLiteral("https://example.test/v1?a=1"), {},
+                               {{QStringLiteral("accept"), QStringLiteral("application/json")},
+                                {QStringLiteral("x-api-key"), QStringLiteral("k")}});
+    EXPECT_EQ(response->StatusCode(), 200);
+    EXPECT_EQ(response->ReadAll(), QByteArray("{}"));
+
+    const auto requests = recorder->Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Url, QStringLiteral("https://example.test/v1?a=1"));
+    const auto &headers = requests[0].Headers;
+    EXPECT_EQ(headers.Value(QStringLiteral("User-Agent")), QStringLiteral("Tavelo/1.3"));
+    EXPECT_EQ(headers.Value(QStringLiteral("Accept")), QStringLiteral("application/json"));
+    EXPECT_EQ(headers.Value(QStringLiteral("X-Api-Key")), QStringLiteral("k"));
+    EXPECT_FALSE(headers.Contains(QStringLiteral("Connection")));
+
+    client.SetConnectionClose(true);
+    client.Get(QStringLiteral("https://example.test/"));
+    EXPECT_EQ(recorder->Requests()[1].Headers.Value(QStringLiteral("connection")), QStringLiteral("close"));
+}
+
+TEST(HttpClient, RejectsUnsafeHeadersAndAddressesBeforeSending) {
+    auto recorder = std::make_shared<RecordingTransport>(FixedResponseTransport::WithBody(200, ""));
+    HttpClient client(recorder);
+    const QString secret = QStringLiteral("s3cret\r\nX-Injected: 1");
+    EXPECT_EQ(KindOf([&] { client.Get(QStringLiteral("https://a.test/"), {}, {{QStringLiteral("x-api-key"), secret}}); }),
+              HttpFailureKind::InvalidRequest);
+    const std::string message = MessageOf(
+        [&] { client.Get(QStringLiteral("https://a.test/"), {}, {{QStringLiteral("x-api-key"), secret}}); });
+    EXPECT_EQ(message.find("s3cret"), std::string::npos);
+    EXPECT_NE(message.find("x-api-key"), std::string::npos);
+
+    for (const QString &bad : {QStringLiteral("a\nb"), QStringLiteral("a\rb"), QStringLiteral("a\x01"), QStringLiteral("a\x7f")})
+        EXPECT_EQ(KindOf([&] { client.Get(QStringLiteral("https://a.test/"), {}, {{QStringLiteral("X-Test"), bad}}); }),
+                  HttpFailureKind::InvalidRequest);
+    EXPECT_EQ(KindOf([&] { client.Get(QStringLiteral("https://a.test/"), {}, {{QStringLiteral("Bad Name"), QStringLiteral("v")}}); }),
+              HttpFailureKind::InvalidRequest);
+    client.SetDefaultHeader(QStringLiteral("User-Agent"), QStringLiteral("app (mail\n@x)"));
+    EXPECT_EQ(KindOf([&] { client.Get(QStringLiteral("https://a.test/")); }), HttpFailureKind::InvalidRequest);
+    client.RemoveDefaultHeader(QStringLiteral("User-Agent"));
+
+    for (const QString &url : {QStringLiteral("ftp://a.test/"), QStringLiteral("https://"), QStringLiteral("https://a.test/a b"),
+                               QStringLiteral("https://a.test/\n"), QStringLiteral("a.test/x")})
+        EXPECT_EQ(KindOf([&] { client.Get(url); }), HttpFailureKind::InvalidRequest) << url.toStdString();
+    EXPECT_EQ(recorder->Count(), 0u);
+
+    // A tab is allowed inside a value.
+    EXPECT_NO_THROW(client.Get(QStringLiteral("https://a.test/"), {}, {{QStringLiteral("X-Test"), QStringLiteral("a\tb")}}));
+}
+
+TEST(HttpClient, FixedFailuresAndCancellationPassThrough) {
+    HttpClient failing(std::make_shared<FixedResponseTransport>(
+        HttpFailure(HttpFailureKind::RequestFailed, QStringLiteral("Could not resolve host"))));
+    EXPECT_EQ(KindOf([&] { failing.Get(QStringLiteral("https://a.test/")); }), HttpFailureKind::RequestFailed);
+
+    HttpClient client(FixedResponseTransport::WithBody(200, "x"));
+    EXPECT_EQ(KindOf([&] { client.Get(QStringLiteral("https://a.test/"), CancellationToken::Cancelled()); }),
+              HttpFailureKind::Cancelled);
+
+    FixedResponseTransport::Response cut{200, "{\"a\":", {}, HttpFailure(HttpFailureKind::BodyFailed, QStringLiteral("cut"))};
+    HttpClient broken(std::make_shared<FixedResponseTransport>(cut));
+    auto response = broken.Get(QStringLiteral("https://a.test/"));
+    EXPECT_EQ(KindOf([&] { response->ReadAll(); }), HttpFailureKind::BodyFailed);
+}
+
+TEST(HttpClient, BodyLimitFailsTheCall) {
+    HttpClient client(FixedResponseTransport::WithBody(200, QByteArray(100, 'x')));
+    client.SetMaxBodyBytes(100);
+    EXPECT_EQ(client.Get(QStringLiteral("https://a.test/"))->ReadAll().size(), 100); // exactly at the limit
+    client.SetMaxBodyBytes(99);
+    auto response = client.Get(QStringLiteral("https://a.test/"));
+    EXPECT_EQ(KindOf([&] { response->ReadAll(); }), HttpFailureKind::BodyTooLarge);
+    EXPECT_EQ(HttpClient::DefaultMaxBodyBytes, 16 * 1024 * 1024);
+}
+
+TEST(UrlRedaction, HidesKeyLikeQueryValues) {
+    struct Case {
+        const char *In;
+        const char *Out;
+    };
+    const Case cases[] = {
+        {"https://api.geocod.io/v1.9/geocode?q=Berlin&country=DE&api_key=abc123",
+         "https://api.geocod.io/v1.9/geocode?q=Berlin&country=DE&api_key=***"},
+        {"https://api.ipgeolocation.io/v2/astronomy?apiKey=xyz&lat=1&long=2",
+         "https://api.ipgeolocation.io/v2/astronomy?apiKey=***&lat=1&long=2"},
+        {"https://a.test/p?token=t&Secret=s#frag", "https://a.test/p?token=***&Secret=***#frag"},
+        {"https://a.test/p?latitude=52.5&longitude=13.4", "https://a.test/p?latitude=52.5&longitude=13.4"},
+        {"https://a.test/path", "https://a.test/path"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(UrlRedaction::Redact(QString::fromLatin1(c.In)), QString::fromLatin1(c.Out));
+}

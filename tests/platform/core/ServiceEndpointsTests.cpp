@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Endpoints/ServiceEndpoints.h"
+#include "platform/Logging/CapturingLogger.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Corvanel::Platform;
+
+namespace {
+
+QString WriteFile(const QTemporaryDir &dir, const QByteArray &content) {
+    const QString path = dir.filePath(QStringLiteral("endpoints.json"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return path;
+}
+
+} // namespace
+
+TEST(ServiceEndpoints, DefaultsAreThePublicHosts) {
+    const ServiceEndpoints endpoints;
+    EXPECT_EQ(endpoints.BaseUrl(ServiceId::Forecast), QStringLiteral("https://api.open-meteo.com"));
+    EXPECT_EQ(endpoints.BaseUrl(ServiceId::Archive), QStringLiteral("https://archive-api.open-meteo.com"));
+    EXPECT_EQ(endpoints.BaseUrl(ServiceId::AirQuality), QStringLiteral("https://air-quality-api.open-meteo.com"));
+    EXPECT_EQ(endpoints.BaseUrl(ServiceId::AddressSearch), QStringLiteral("https://nominatim.openstreetmap.org"));
+    EXPECT_EQ(endpoints.BaseUrl(ServiceId::Bom), QStringLiteral("http://www.bom.gov.au"));
+    for (int i = 0; i < ServiceIdCount; ++i) {
+        const auto id = static_cast<ServiceId>(i);
+        EXPECT_TRUE(endpoints.Get(id).IsValid()) << ServiceEndpoints::Key(id).toStdString();
+    }
+}
+
+TEST(ServiceEndpoints, FileOverridesAndBadEntriesAreIgnoredAlone) {
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, R"({
+        "forecast": "http://127.0.0.1:8080",
+        "pollen": {"scheme": "http", "host": "localhost", "port": 9000},
+        "nws": "http://bad host/",
+        "gdacs": {"host": "x", "port": 70000},
+        "nosuch": "https://x.test"
+    })");
+    auto logger = std::make_shared<CapturingLogger>();
+    const auto endpoints = ServiceEndpoints::Load(path, logger);
+    EXPECT_EQ(endpoints.BaseUrl(ServiceId::Forecast), QStringLiteral("http://127.0.0.1:8080"));
+    EXPECT_EQ(endpoints.BaseUrl(ServiceId::Pollen), QStringLiteral("http://localhost:9000"));
+    EXPECT_EQ(endpoints.Get(ServiceId::Nws), ServiceEndpoints::Default(ServiceId::Nws));
+    EXPECT_EQ(endpoints.Get(ServiceId::Gdacs), ServiceEndpoints::Default(ServiceId::Gdacs));
+    EXPECT_EQ(logger->RecordsAt(LogLevel::Warning).size(), 3u);
+}
+
+TEST(ServiceEndpoints, BrokenOrMissingFileKeepsTheDefaults) {
+    QTemporaryDir dir;
+    auto logger = std::make_shared<CapturingLogger>();
+    const auto missing = ServiceEndpoints::Load(dir.filePath(QStringLiteral("none.json")), logger);
+    EXPECT_EQ(missing.BaseUrl(ServiceId::Forecast), QStringLiteral("https://api.open-meteo.com"));
+    EXPECT_TRUE(logger->Records().empty());
+
+    for (const QByteArray &content : {QByteArray("{\"forecast\": \"http://x:1\""), QByteArray("[1]"), QByteArray()}) {
+        logger->Clear();
+        const auto endpoints = ServiceEndpoints::Load(WriteFile(dir, content), logger);
+        EXPECT_EQ(endpoints.BaseUrl(ServiceId::Forecast), QStringLiteral("https://api.open-meteo.com"));
+        EXPECT_EQ(logger->RecordsAt(LogLevel::Warning).size(), 1u);
+    }
+}
+
+TEST(ServiceEndpoint, ReadsAuthorityUrls) {
+    EXPECT_EQ(ServiceEndpoint::FromUrl(QStringLiteral("https://api.test/"))->BaseUrl(), QStringLiteral("https://api.test"));
+    EXPECT_EQ(ServiceEndpoint::FromUrl(QStringLiteral("http://[::1]:37001"))->Port, 37001);
+    EXPECT_FALSE(ServiceEndpoint::FromUrl(QStringLiteral("https://api.test/v1")));
+    EXPECT_FALSE(ServiceEndpoint::FromUrl(QStringLiteral("ftp://api.test")));
+    EXPECT_FALSE(ServiceEndpoint::FromUrl(QStringLiteral("https://user@api.test")));
+}
