@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "weather/Models/Implementation/Pollen/PollenDailyEntry.h"
+#include "weather/Models/Implementation/RecordProperty.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace Corvanel::Weather::Models::Implementation::Pollen {
+
+using PollenDailyEntryList = QList<PollenDailyEntry>;
+
+// The pollen forecast for one place. Days is always a list, never null, in the service's
+// order. The constructor that maps the pollen answer comes with the pollen service.
+class PollenInformation
+{
+    Q_GADGET
+    WEATHER_GADGET_PROPERTY(QString, GeneratedAt) // as sent
+    WEATHER_GADGET_PROPERTY(OptionalDouble, Latitude)
+    WEATHER_GADGET_PROPERTY(OptionalDouble, Longitude)
+    WEATHER_GADGET_PROPERTY(QString, Units) // unit of the pollen values, as sent
+    WEATHER_GADGET_PROPERTY(PollenDailyEntryList, Days)
+
+public:
+    PollenInformation() = default;
+};
+
+} // namespace Corvanel::Weather::Models::Implementation::Pollen

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "weather/Models/Implementation/RecordProperty.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace Corvanel::Weather::Models::Implementation::Pollen {
+
+using OptionalDouble = std::optional<double>;
+
+// One species of one forecast day. The constructor that maps the pollen service's species
+// entry comes with that service.
+class PollenItem
+{
+    Q_GADGET
+    WEATHER_GADGET_PROPERTY(QString, Species) // the code under which the service listed it
+    WEATHER_GADGET_PROPERTY(QString, DisplayName)
+    WEATHER_GADGET_PROPERTY(QString, Category)
+    WEATHER_GADGET_PROPERTY(OptionalDouble, Value) // in the forecast's Units
+    WEATHER_GADGET_PROPERTY(QString, RiskLevel)
+
+public:
+    PollenItem() = default;
+};
+
+} // namespace Corvanel::Weather::Models::Implementation::Pollen

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// First: the JSON headers must be read before any Qt header defines "slots".
+#include "platform/Json/JsonMembers.h"
+
+#include <QString>
+
+#include <tuple>
+
+namespace Corvanel::Weather::Models::Services::OpenMeteo::Base {
+
+// The envelope at the top level of every Open-Meteo answer. The numbers are plain: an absent
+// key leaves 0, JSON null rejects the answer.
+struct BaseResponse
+{
+    double Latitude = 0.0;         // degrees
+    double Longitude = 0.0;        // degrees
+    double GenerationTimeMs = 0.0; // milliseconds
+    int UtcOffsetSeconds = 0;      // offset of the answer's local times from UTC
+    QString Timezone;
+    QString TimezoneAbbreviation;
+    double Elevation = 0.0;        // metres
+
+    static constexpr auto JsonMembers()
+    {
+        using Platform::JsonField;
+        return std::tuple{
+            JsonField<&BaseResponse::Latitude>("latitude"),
+            JsonField<&BaseResponse::Longitude>("longitude"),
+            JsonField<&BaseResponse::GenerationTimeMs>("generationtime_ms"),
+            JsonField<&BaseResponse::UtcOffsetSeconds>("utc_offset_seconds"),
+            JsonField<&BaseResponse::Timezone>("timezone"),
+            JsonField<&BaseResponse::TimezoneAbbreviation>("timezone_abbreviation"),
+            JsonField<&BaseResponse::Elevation>("elevation"),
+        };
+    }
+};
+
+} // namespace Corvanel::Weather::Models::Services::OpenMeteo::Base
