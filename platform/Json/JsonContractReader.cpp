@@ -1,68 +1,51 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Json/JsonContractReader.h"
 
-#include <array>
-#include <iterator>
+#include <memory>
+#include <string>
 
 namespace Corvanel::Platform::JsonDetail {
 
 namespace {
 
-// A single-pass iterator over a chunk source, so that nlohmann reads the body as it arrives.
-class ChunkIterator
+// Feeds nlohmann's lexer from a chunk source, one buffer at a time, so that the body is read as
+// it arrives and never held whole.
+class ChunkInputAdapter
 {
 public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
+    using char_type = char;
 
-    struct State
+    explicit ChunkInputAdapter(const JsonChunkSource& source)
+        : _source(&source)
+        , _buffer(std::make_unique<char[]>(BufferSize))
     {
-        const JsonChunkSource* Source = nullptr;
-        std::array<char, 16384> Buffer{};
-        std::size_t Position = 0;
-        std::size_t Size = 0;
-        bool Finished = false;
-
-        bool Fill()
-        {
-            if (Finished)
-                return false;
-            Position = 0;
-            Size = (*Source)(Buffer.data(), Buffer.size());
-            if (Size == 0)
-                Finished = true;
-            return Size > 0;
-        }
-    };
-
-    ChunkIterator() = default;
-    explicit ChunkIterator(State* state)
-        : _state(state)
-    {
-        if (_state->Position >= _state->Size && !_state->Fill())
-            _state = nullptr;
     }
 
-    reference operator*() const { return _state->Buffer[_state->Position]; }
-    ChunkIterator& operator++()
+    std::char_traits<char>::int_type get_character()
     {
-        if (++_state->Position >= _state->Size && !_state->Fill())
-            _state = nullptr;
-        return *this;
+        if (_position == _size && !Fill())
+            return std::char_traits<char>::eof();
+        return std::char_traits<char>::to_int_type(_buffer[_position++]);
     }
-    ChunkIterator operator++(int)
-    {
-        ChunkIterator previous = *this;
-        ++*this;
-        return previous;
-    }
-    bool operator==(const ChunkIterator& other) const { return _state == other._state; }
 
 private:
-    State* _state = nullptr;
+    static constexpr std::size_t BufferSize = 16384;
+
+    bool Fill()
+    {
+        if (_finished)
+            return false;
+        _position = 0;
+        _size = (*_source)(_buffer.get(), BufferSize);
+        _finished = _size == 0;
+        return !_finished;
+    }
+
+    const JsonChunkSource* _source;
+    std::unique_ptr<char[]> _buffer;
+    std::size_t _position = 0;
+    std::size_t _size = 0;
+    bool _finished = false;
 };
 
 } // namespace
@@ -84,11 +67,12 @@ void ParseJson(JsonReaderCore& core, std::string_view utf8)
 
 void ParseJson(JsonReaderCore& core, const JsonChunkSource& source)
 {
-    auto state = std::make_unique<ChunkIterator::State>();
-    state->Source = &source;
-    nlohmann::json::sax_parse(ChunkIterator(state.get()), ChunkIterator(), &core,
-                              nlohmann::json::input_format_t::json, /*strict=*/true,
-                              /*ignore_comments=*/false);
+    // The parser behind sax_parse, given our adapter instead of one of nlohmann's own; the same
+    // arguments as above.
+    nlohmann::detail::parser<nlohmann::json, ChunkInputAdapter>(ChunkInputAdapter(source), nullptr,
+                                                                /*allow_exceptions=*/true,
+                                                                /*skip_comments=*/false)
+        .sax_parse(&core, /*strict=*/true);
 }
 
 } // namespace Corvanel::Platform::JsonDetail
