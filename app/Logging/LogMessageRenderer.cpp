@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#include "app/Logging/LogMessageRenderer.h"
+
+#include "platform/Logging/MessageTemplate.h"
+
+#include <cmath>
+
+namespace Corvanel::Weather::Logging {
+
+using Corvanel::Platform::LogValue;
+
+namespace {
+
+QString RenderDouble(double number, QLocale locale) {
+    if (std::isnan(number))
+        return QStringLiteral("NaN");
+    if (std::isinf(number))
+        return number > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(number, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+QString LogMessageRenderer::Escape(const QString &text, bool escapeQuotes) {
+    QString out;
+    out.reserve(text.size() + 2);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'"':
+            out += escapeQuotes ? QLatin1String("\\\"") : QLatin1String("\"");
+            break;
+        case u'\r':
+            out += QLatin1String("\\r");
+            break;
+        case u'\n':
+            out += QLatin1String("\\n");
+            break;
+        case u'\t':
+            out += QLatin1String("\\t");
+            break;
+        default:
+            // C0, DEL, C1 and the Unicode line and paragraph separators all end a line somewhere.
+            if (c.category() == QChar::Other_Control || c.unicode() == 0x2028 || c.unicode() == 0x2029)
+                out += QLatin1String("\\u") +
+                       QString::number(c.unicode(), 16).rightJustified(4, QLatin1Char('0')).toUpper();
+            else
+                out += c;
+        }
+    }
+    return out;
+}
+
+QString LogMessageRenderer::RenderValue(const LogValue &value, const QLocale &locale) {
+    switch (value.GetKind()) {
+    case LogValue::Kind::Null:
+        return QStringLiteral("null");
+    case LogValue::Kind::String:
+        return QLatin1Char('"') + Escape(value.AsString()) + QLatin1Char('"');
+    case LogValue::Kind::Token:
+        return value.AsString();
+    case LogValue::Kind::Integer: {
+        QLocale plain = locale;
+        plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+        return plain.toString(value.AsInteger());
+    }
+    case LogValue::Kind::Double:
+        return RenderDouble(value.AsDouble(), locale);
+    case LogValue::Kind::Boolean:
+        return value.AsBoolean() ? QStringLiteral("True") : QStringLiteral("False");
+    }
+    return {};
+}
+
+QString LogMessageRenderer::Render(const QString &messageTemplate, const std::vector<LogValue> &args,
+                                   const QLocale &locale) {
+    return Corvanel::Platform::MessageTemplate::Render(
+        messageTemplate, args, [&locale](const LogValue &value) { return RenderValue(value, locale); });
+}
+
+} // namespace Corvanel::Weather::Logging
