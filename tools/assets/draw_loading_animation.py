@@ -12,15 +12,15 @@ sys.dont_write_bytecode = True  # keep the tree clean of __pycache__
 from assetlib import RESOURCES  # noqa: E402
 
 FRAMES = 120  # two seconds at 60 frames per second; whole turns so the loop is seamless
-SIZE = 200
+SIZE = 120  # the views show it 120 high, and Qt Lottie draws at the composition size
 LINEAR = {"i": {"x": [1], "y": [1]}, "o": {"x": [0], "y": [0]}}
 EASE = {"i": {"x": [0.58], "y": [1]}, "o": {"x": [0.42], "y": [0]}}
 
 # diameter, stroke width, colour (RGBA 0..1), turns per loop (sign = direction), arc length range (%)
 ARCS = (
-    (168, 10, (1.0, 1.0, 1.0, 1.0), 1, (20, 60)),
-    (124, 9, (0.53, 0.76, 1.0, 1.0), -2, (35, 70)),
-    (80, 8, (0.33, 0.6, 1.0, 1.0), 3, (25, 55)),
+    (104, 7, (1.0, 1.0, 1.0, 1.0), 1, (20, 60)),
+    (76, 6, (0.53, 0.76, 1.0, 1.0), -2, (35, 70)),
+    (48, 5, (0.33, 0.6, 1.0, 1.0), 3, (25, 55)),
 )
 
 
