@@ -237,6 +237,32 @@ TEST(JsonContractReader, TopLevelArrayOfObjects)
     EXPECT_THROW((void)ReadJsonContract<std::vector<Place>>(std::string_view(R"([{}, null])")), JsonContractError);
 }
 
+TEST(JsonContractReader, OneStepObjectsNestInListsAndPointers)
+{
+    const auto hits = ReadJsonContract<std::vector<std::optional<Hit>>>(std::string_view(
+        R"([{"label": "a", "units": [{"time": "t1"}, {}], "main": {"temperature_2m": "C"}, "place_id": 7},
+            null, {"PLACE_ID": 8, "main": null, "label": "first", "label": "second"}])"));
+    ASSERT_TRUE(hits);
+    ASSERT_EQ(hits->size(), 3u);
+    const Hit& first = *(*hits)[0];
+    EXPECT_EQ(first.PlaceId, 7);
+    ASSERT_TRUE(first.UnitList);
+    ASSERT_EQ(first.UnitList->size(), 2u);
+    EXPECT_EQ((*first.UnitList)[0].Time(), QStringLiteral("t1"));
+    EXPECT_TRUE((*first.UnitList)[1].Time().isNull());
+    ASSERT_TRUE(first.Main);
+    EXPECT_EQ(first.Main->Temperature(), QStringLiteral("C"));
+    EXPECT_FALSE((*hits)[1]);
+    const Hit& third = *(*hits)[2];
+    EXPECT_EQ(third.PlaceId, 8);
+    EXPECT_EQ(third.Label, QStringLiteral("second"));
+    EXPECT_FALSE(third.UnitList);
+    EXPECT_FALSE(third.Main);
+
+    EXPECT_THROW((void)ReadJsonContract<std::vector<Hit>>(std::string_view(R"([{"place_id": 1.5}])")),
+                 JsonContractError);
+}
+
 TEST(JsonContractReader, StreamedBodyReadsLikeAWholeOne)
 {
     const std::string body =

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -100,6 +102,29 @@ struct Place
     static constexpr auto JsonMembers()
     {
         return std::tuple{JsonField<&Place::Name>("name"), JsonField<&Place::Capital>("capital")};
+    }
+};
+
+// Members set once at creation, some of them nested one-step objects and lists of them.
+struct Hit
+{
+    Hit(std::int64_t placeId, QString label, std::optional<std::vector<Units>> units, std::shared_ptr<Units> main)
+        : PlaceId(placeId)
+        , Label(std::move(label))
+        , UnitList(std::move(units))
+        , Main(std::move(main))
+    {
+    }
+    const std::int64_t PlaceId;
+    const QString Label;
+    const std::optional<std::vector<Units>> UnitList;
+    const std::shared_ptr<Units> Main;
+
+    static constexpr auto JsonParameters()
+    {
+        return std::tuple{JsonParameter<std::int64_t>("place_id"), JsonParameter<QString>("label"),
+                          JsonParameter<std::optional<std::vector<Units>>>("units"),
+                          JsonParameter<std::shared_ptr<Units>>("main")};
     }
 };
 
