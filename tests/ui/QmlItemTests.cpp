@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: MIT
+#include "ui/Qml/ThemeContext.h"
+#include "ui/Testing/QmlSnapshot.h"
+
+#include <QColor>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Corvanel::Ui;
+using Corvanel::Ui::Testing::QmlSnapshot;
+
+namespace {
+
+QRectF InWindow(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+QRgb Rgba(QQuickItem *item, const char *property)
+{
+    return item->property(property).value<QColor>().rgba();
+}
+
+class QmlItems : public ::testing::Test
+{
+protected:
+    void TearDown() override { ThemeContext::Current().Host().SetRequestedThemeVariant(ThemeVariant::Dark); }
+
+    QQuickItem *Load(QmlSnapshot &scene, const char *qml)
+    {
+        EXPECT_TRUE(scene.Load(QByteArray("import QtQuick\nimport Tavelo.Ui\n") + qml)) << scene.Warnings().join('\n').toStdString();
+        return scene.Root();
+    }
+    static void ExpectNoWarnings(const QmlSnapshot &scene)
+    {
+        EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(QmlItems, TextBlockTakesItsLookFromClassesAndLocalValuesWin)
+{
+    QmlSnapshot scene;
+    Load(scene, R"qml(
+Item {
+    width: 200; height: 100
+    TextBlock { objectName: "title"; classes: ["dp9", "smallTitle"]; text: "LAST HOUR" }
+    TextBlock { objectName: "local"; classes: ["smallTitle"]; fontSize: 7; text: "NEXT HOUR" }
+    TextBlock { objectName: "plain"; text: "plain" }
+    TextBlock { objectName: "weights"; classes: ["semibold", "light"]; text: "light" }
+})qml");
+    QQuickItem *title = scene.Find("title");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("fontSize").toDouble(), 6);
+    EXPECT_EQ(title->property("fontWeight").toInt(), 700);
+    EXPECT_EQ(Rgba(title, "foreground"), 0xFF8EDEFFu); // the dark palette's light foreground
+    EXPECT_EQ(title->property("fontFamily").toString(), "Inria Sans");
+
+    EXPECT_EQ(scene.Find("local")->property("fontSize").toDouble(), 7);
+    EXPECT_EQ(scene.Find("local")->property("fontWeight").toInt(), 700);
+    EXPECT_EQ(scene.Find("plain")->property("fontSize").toDouble(), 8);
+    EXPECT_EQ(Rgba(scene.Find("plain"), "foreground"), 0xFFFFFFFFu);
+    EXPECT_EQ(scene.Find("weights")->property("fontWeight").toInt(), 300);
+    ExpectNoWarnings(scene);
+}
+
+TEST_F(QmlItems, DynamicColoursFollowAVariantSwitchStaticOnesDoNot)
+{
+    QmlSnapshot scene;
+    QQuickItem *root = Load(scene, R"qml(
+Item {
+    property color dynamicColor: Theme.color("ThemeForegroundColor", Theme.revision)
+    property color staticColor: Theme.color("ThemeForegroundColor")
+    property color brushColor: Theme.brush("ButtonForeground").color
+    property string font: Theme.fontFamily("Inria")
+    TextBlock { objectName: "text"; text: "x" }
+})qml");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(Rgba(root, "dynamicColor"), 0xFFFFFFFFu);
+    EXPECT_EQ(Rgba(root, "brushColor"), 0xFFFFFFFFu);
+    EXPECT_EQ(root->property("font").toString(), "Inria Sans");
+
+    ThemeContext::Current().Host().SetRequestedThemeVariant(ThemeVariant::Light);
+    EXPECT_EQ(Rgba(root, "dynamicColor"), 0xFF100423u);
+    EXPECT_EQ(Rgba(root, "brushColor"), 0xFF100423u);
+    EXPECT_EQ(Rgba(scene.Find("text"), "foreground"), 0xFF100423u);
+    EXPECT_EQ(Rgba(root, "staticColor"), 0xFFFFFFFFu);
+    ExpectNoWarnings(scene);
+}
+
+TEST_F(QmlItems, GridLaysOutChildrenWhereTheArithmeticSays)
+{
+    QmlSnapshot scene;
+    Load(scene, R"qml(
+Item {
+    Grid {
+        objectName: "grid"
+        Element.width: 160
+        rowDefinitions: "*, Auto"
+        Grid {
+            objectName: "inner"
+            Grid.row: 0
+            columnDefinitions: "0.4*, 0.2*, 0.4*"
+            Element.margin: [0, 8, 0, 0]
+            Element.horizontalAlignment: Element.Center
+            Item { objectName: "left"; Grid.column: 0; Element.width: 64; implicitHeight: 90 }
+            RectangleShape {
+                objectName: "separator"; Grid.column: 1; classes: ["dashedSeparator"]
+                Element.height: 90; Element.width: 2; Element.margin: [16, 0, 16, 0]
+                Element.verticalAlignment: Element.Center
+            }
+            Item { objectName: "right"; Grid.column: 2; Element.width: 64; Element.horizontalAlignment: Element.Left; implicitHeight: 20 }
+        }
+        Item { objectName: "below"; Grid.row: 1; implicitWidth: 40; implicitHeight: 22; Element.horizontalAlignment: Element.Left; Element.margin: [12, 0, 0, 0] }
+        Item { objectName: "spanning"; Grid.row: 0; Grid.rowSpan: 2; Element.horizontalAlignment: Element.Right; implicitWidth: 10 }
+    }
+})qml");
+    struct Case { const char *name; QRectF rect; };
+    const Case cases[] = {
+        {"grid", {0, 0, 160, 120}},
+        {"inner", {0, 8, 160, 90}},
+        {"left", {0, 8, 64, 90}},
+        {"separator", {79, 8, 2, 90}},
+        {"right", {96, 8, 64, 90}},
+        {"below", {12, 98, 40, 22}},
+        {"spanning", {150, 0, 10, 120}},
+    };
+    for (const Case &c : cases) {
+        QQuickItem *item = scene.Find(c.name);
+        ASSERT_TRUE(item) << c.name;
+        EXPECT_EQ(InWindow(item), c.rect) << c.name;
+    }
+    EXPECT_DOUBLE_EQ(scene.Find("separator")->opacity(), 0.2);
+    ExpectNoWarnings(scene);
+}
+
+TEST_F(QmlItems, StackPanelTakesClassesAndALayoutValueOverridesThem)
+{
+    QmlSnapshot scene;
+    Load(scene, R"qml(
+Item {
+    StackPanel {
+        objectName: "styled"
+        classes: ["RadioGroupContainer"]
+        Item { objectName: "a"; implicitWidth: 30; implicitHeight: 10 }
+        Item { objectName: "b"; implicitWidth: 20; implicitHeight: 14 }
+    }
+    StackPanel {
+        objectName: "local"
+        y: 50
+        classes: ["RadioGroupContainer"]
+        spacing: 2.5
+        orientation: Element.Vertical
+        Element.margin: 0
+        Item { objectName: "c"; implicitWidth: 30; implicitHeight: 10 }
+        Item { objectName: "d"; implicitWidth: 20; implicitHeight: 14; Element.horizontalAlignment: Element.Right }
+    }
+})qml");
+    QQuickItem *styled = scene.Find("styled");
+    ASSERT_TRUE(styled);
+    EXPECT_EQ(styled->property("orientation").toInt(), 1);
+    EXPECT_EQ(styled->property("spacing").toDouble(), 24);
+    EXPECT_EQ(InWindow(scene.Find("a")), QRectF(0, 0, 30, 14));
+    EXPECT_EQ(InWindow(scene.Find("b")), QRectF(54, 0, 20, 14));
+    EXPECT_EQ(scene.Find("local")->property("spacing").toDouble(), 2.5);
+    EXPECT_EQ(InWindow(scene.Find("c")), QRectF(0, 50, 30, 10));
+    EXPECT_EQ(InWindow(scene.Find("d")), QRectF(10, 62.5, 20, 14));
+    ExpectNoWarnings(scene);
+}
+
+TEST_F(QmlItems, ViewboxScalesItsChildUniformlyAndReportsTheScaledSize)
+{
+    QmlSnapshot scene(QSize(400, 480));
+    QQuickItem *root = Load(scene, R"qml(
+Item {
+    property int sizeChanges: 0
+    Viewbox {
+        objectName: "fitted"
+        width: 400; height: 240
+        onSizeChanged: parent.sizeChanges++
+        Grid { objectName: "content"; Element.width: 160; Item { implicitHeight: 120 } }
+    }
+    Viewbox {
+        objectName: "natural"
+        y: 240
+        Element.width: 80
+        Grid { Element.width: 160; Item { implicitHeight: 120 } }
+    }
+})qml");
+    QQuickItem *fitted = scene.Find("fitted");
+    ASSERT_TRUE(fitted);
+    EXPECT_DOUBLE_EQ(fitted->property("scaleFactor").toDouble(), 2);
+    EXPECT_EQ(InWindow(scene.Find("content")), QRectF(40, 0, 320, 240));
+    fitted->setHeight(120);
+    scene.Settle();
+    EXPECT_EQ(root->property("sizeChanges").toInt(), 1);
+    EXPECT_DOUBLE_EQ(fitted->property("scaleFactor").toDouble(), 1);
+    EXPECT_EQ(InWindow(scene.Find("content")), QRectF(120, 0, 160, 120));
+    // Fit along the width when the height is unbounded: the scaled desired size.
+    EXPECT_EQ(scene.Find("natural")->implicitWidth(), 80);
+    EXPECT_EQ(scene.Find("natural")->implicitHeight(), 60);
+    ExpectNoWarnings(scene);
+}
+
+TEST_F(QmlItems, FlyoutOpensUnderItsAnchorUnscaledAndClosesOnAPressOutside)
+{
+    QmlSnapshot scene(QSize(400, 400));
+    Load(scene, R"qml(
+Item {
+    width: 400; height: 400
+    Viewbox {
+        width: 400; height: 200
+        Grid {
+            Element.width: 200
+            Item {
+                objectName: "anchor"
+                Element.width: 20; Element.height: 20
+                Element.horizontalAlignment: Element.Center; Element.verticalAlignment: Element.Top
+                Flyout {
+                    objectName: "flyout"
+                    anchor: parent
+                    contentItem: Item { implicitWidth: 100; implicitHeight: 40 }
+                }
+            }
+        }
+    }
+})qml");
+    QQuickItem *anchor = scene.Find("anchor");
+    ASSERT_TRUE(anchor);
+    QObject *flyout = anchor->findChild<QObject *>("flyout");
+    ASSERT_TRUE(flyout);
+    EXPECT_EQ(InWindow(anchor), QRectF(180, 80, 40, 40)); // scaled by 2, centred in the viewbox
+    QMetaObject::invokeMethod(flyout, "open");
+    scene.Settle();
+    ASSERT_TRUE(flyout->property("visible").toBool());
+    auto *popupItem = flyout->property("background").value<QQuickItem *>();
+    ASSERT_TRUE(popupItem);
+    const QRectF box = InWindow(popupItem);
+    EXPECT_DOUBLE_EQ(box.width(), 116);  // 100 + padding, not doubled
+    EXPECT_DOUBLE_EQ(box.height(), 56);
+    EXPECT_DOUBLE_EQ(box.top(), 120);    // right under the anchor
+    EXPECT_DOUBLE_EQ(box.center().x(), 200);
+
+    QTest::mousePress(scene.Window(), Qt::LeftButton, {}, QPoint(20, 380));
+    QTest::mouseRelease(scene.Window(), Qt::LeftButton, {}, QPoint(20, 380));
+    scene.Settle();
+    EXPECT_FALSE(flyout->property("visible").toBool());
+    ExpectNoWarnings(scene);
+}
+
+TEST_F(QmlItems, HarnessSavesAPictureOfASampleLayout)
+{
+    QmlSnapshot scene(QSize(240, 160));
+    Load(scene, R"qml(
+Item {
+    width: 240; height: 160
+    Border {
+        x: 20; y: 16; width: 200; height: 128
+        classes: ["transparentPanel"]
+        padding: [8, 8, 8, 8]
+        Grid {
+            rowDefinitions: "Auto, *, Auto"
+            columnDefinitions: "*, Auto"
+            TextBlock { classes: ["smallTitle"]; text: "PRESSURE (MSL)"; Element.verticalAlignment: Element.Top }
+            Ellipse { Grid.column: 1; classes: ["indicator", "sun"]; Element.verticalAlignment: Element.Center }
+            StackPanel {
+                Grid.row: 1; Grid.columnSpan: 2
+                Element.verticalAlignment: Element.Center; Element.horizontalAlignment: Element.Center
+                spacing: 3
+                TextBlock { classes: ["bigData"]; text: "1013.25" }
+                TextBlock { classes: ["dp9", "lightColor"]; text: "29.92 inHg"; Element.horizontalAlignment: Element.Center }
+            }
+            RectangleShape { Grid.row: 2; Grid.columnSpan: 2; classes: ["dashedSeparatorHorizontal"]; Element.height: 2 }
+        }
+    }
+})qml");
+    const QString path = scene.SavePng("sample-layout.png");
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_GT(QFileInfo(path).size(), 0);
+    const QImage image(path);
+    ASSERT_EQ(image.size(), QSize(240, 160));
+    // The panel's 2-pixel border in BasePanelBorderBrush (#FF1C354D under Dark).
+    EXPECT_EQ(image.pixel(120, 17), 0xFF1C354Du);
+    ExpectNoWarnings(scene);
+}

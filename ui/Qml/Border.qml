@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tavelo.Ui
+
+// The toolkit's border: background, a uniform border line and corner radius, padding, and a
+// box shadow drawn from a generated nine-slice image (the software renderer draws no effects).
+BorderBase {
+    id: root
+
+    property list<string> classes
+    readonly property StyleValues style: StyleValues {
+        type: "Border"
+        classes: root.classes
+    }
+
+    property color background: style.values.Background ?? "transparent"
+    property color borderBrush: style.values.BorderBrush ?? "transparent"
+    property var borderThickness: style.values.BorderThickness ?? 0
+    property real cornerRadius: style.values.CornerRadius ?? 0
+    property string boxShadow: style.values.BoxShadow ?? ""
+    readonly property var shadow: Theme.boxShadow(root.boxShadow, root.cornerRadius)
+
+    borderWidth: Array.isArray(borderThickness) ? borderThickness[0] : borderThickness
+    Element.width: style.values.Width ?? NaN
+    Element.height: style.values.Height ?? NaN
+    Element.horizontalAlignment: style.values.HorizontalAlignment ?? Element.Stretch
+    Element.verticalAlignment: style.values.VerticalAlignment ?? Element.Stretch
+
+    decoration: Item {
+        anchors.fill: parent
+
+        BorderImage {
+            visible: root.shadow.valid
+            source: root.shadow.valid ? root.shadow.source : ""
+            x: root.shadow.valid ? root.shadow.x - root.shadow.grow : 0
+            y: root.shadow.valid ? root.shadow.y - root.shadow.grow : 0
+            width: parent.width + (root.shadow.valid ? 2 * root.shadow.grow : 0)
+            height: parent.height + (root.shadow.valid ? 2 * root.shadow.grow : 0)
+            border.left: root.shadow.valid ? root.shadow.slice : 0
+            border.top: root.shadow.valid ? root.shadow.slice : 0
+            border.right: root.shadow.valid ? root.shadow.slice : 0
+            border.bottom: root.shadow.valid ? root.shadow.slice : 0
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: root.background
+            radius: root.cornerRadius
+            border.color: root.borderBrush
+            border.width: root.borderWidth
+        }
+    }
+}

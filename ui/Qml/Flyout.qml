@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Templates as T
+import Tavelo.Ui
+
+// The toolkit's flyout with placement Bottom: opens centred under its anchor, closes on a
+// press outside it. It lives in the window's overlay, so a viewbox that scales the anchor
+// does not scale the flyout.
+T.Popup {
+    id: root
+
+    property Item anchor: null
+
+    parent: anchor
+    padding: 8
+    closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
+
+    // Popup coordinates are the anchor's own, which the anchor's scale stretches; the popup's
+    // size is in window pixels. Centre it in window pixels.
+    function placeUnderAnchor() {
+        if (!anchor)
+            return
+        const origin = anchor.mapToItem(null, 0, 0)
+        const corner = anchor.mapToItem(null, anchor.width, anchor.height)
+        const scale = anchor.width > 0 ? (corner.x - origin.x) / anchor.width : 1
+        x = anchor.width / 2 - (width / 2) / (scale > 0 ? scale : 1)
+        y = anchor.height
+    }
+
+    onAboutToShow: placeUnderAnchor()
+    onWidthChanged: if (visible) placeUnderAnchor()
+
+    background: Rectangle {
+        color: Theme.color("MenuFlyoutPresenterBackground", Theme.revision)
+        border.color: Theme.color("MenuFlyoutPresenterBorderBrush", Theme.revision)
+        border.width: 1
+        radius: 8
+    }
+}

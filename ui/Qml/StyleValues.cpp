@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#include "ui/Qml/StyleValues.h"
+
+#include "ui/Qml/ThemeContext.h"
+
+namespace Corvanel::Ui {
+
+StyleValues::StyleValues(QObject *parent) : QObject(parent)
+{
+    connect(&ThemeContext::Current().Host(), &ResourceHost::ActualThemeVariantChanged, this, &StyleValues::Update);
+}
+
+void StyleValues::setType(const QString &type)
+{
+    if (type == m_type)
+        return;
+    m_type = type;
+    emit typeChanged();
+    Update();
+}
+
+void StyleValues::setClasses(const QStringList &classes)
+{
+    if (classes == m_classes)
+        return;
+    m_classes = classes;
+    emit classesChanged();
+    Update();
+}
+
+void StyleValues::setPseudoClasses(const QStringList &pseudoClasses)
+{
+    if (pseudoClasses == m_pseudoClasses)
+        return;
+    m_pseudoClasses = pseudoClasses;
+    emit pseudoClassesChanged();
+    Update();
+}
+
+void StyleValues::Update()
+{
+    if (m_type.isEmpty())
+        return;
+    ThemeContext &context = ThemeContext::Current();
+    const ResolvedStyle &resolved = context.Styles().Resolve(m_type, m_classes, m_pseudoClasses);
+    QVariantMap values;
+    for (auto it = resolved.cbegin(); it != resolved.cend(); ++it)
+        values.insert(it.key(), context.ForQml(it.value()));
+    if (values == m_values)
+        return;
+    m_values = std::move(values);
+    emit valuesChanged();
+}
+
+} // namespace Corvanel::Ui

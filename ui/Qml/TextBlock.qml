@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tavelo.Ui
+
+// The toolkit's text block. Every look property is bound to the style classes; setting one
+// in a layout replaces that binding, as a local value outranks every style.
+Item {
+    id: root
+
+    property list<string> classes
+    property string text
+    readonly property StyleValues style: StyleValues {
+        type: "TextBlock"
+        classes: root.classes
+    }
+
+    property real fontSize: style.values.FontSize ?? 8
+    property color foreground: style.values.Foreground ?? "transparent"
+    property string fontFamily: style.values.FontFamily ?? ""
+    property int fontWeight: style.values.FontWeight ?? Font.Normal
+    property var padding: style.values.Padding ?? [0, 0, 0, 0]
+    property var effect: style.values.Effect ?? null
+    property int wrapMode: Text.NoWrap
+    property int textAlignment: Text.AlignLeft
+
+    Element.horizontalAlignment: style.values.HorizontalAlignment ?? Element.Stretch
+    Element.verticalAlignment: style.values.VerticalAlignment ?? Element.Stretch
+    opacity: style.values.Opacity ?? 1
+
+    implicitWidth: label.implicitWidth + root.padding[0] + root.padding[2]
+    implicitHeight: label.implicitHeight + root.padding[1] + root.padding[3]
+
+    TextShadow {
+        target: label
+        effect: root.effect
+    }
+
+    Text {
+        id: label
+        x: root.padding[0]
+        y: root.padding[1]
+        width: Math.max(0, root.width - root.padding[0] - root.padding[2])
+        height: Math.max(0, root.height - root.padding[1] - root.padding[3])
+        text: root.text
+        color: root.foreground
+        font.family: root.fontFamily
+        font.pixelSize: Math.max(1, Math.round(root.fontSize))
+        font.weight: root.fontWeight
+        wrapMode: root.wrapMode
+        horizontalAlignment: root.textAlignment
+        verticalAlignment: Text.AlignTop
+    }
+}

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#include "ui/Qml/ThemeContext.h"
+
+#include "ui/Qml/BoxShadowImageProvider.h"
+#include "ui/Qml/ThemeImageProvider.h"
+#include "ui/Resources/FontFamilies.h"
+#include "ui/Resources/ResourceValues.h"
+#include "ui/Resources/Thickness.h"
+#include "ui/Styles/ApplicationStyles.h"
+
+#include <QLoggingCategory>
+#include <QQmlEngine>
+#include <QUrl>
+
+namespace Corvanel::Ui {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcTheme, "tavelo.ui.theme")
+
+std::unique_ptr<ThemeContext> &Slot()
+{
+    static std::unique_ptr<ThemeContext> context;
+    return context;
+}
+
+} // namespace
+
+ThemeContext::ThemeContext(const ApplicationResourceOptions &options)
+    : m_host(BuildApplicationResources(options)), m_styles(BuildApplicationStyles(*m_host))
+{
+}
+
+ThemeContext &ThemeContext::Current()
+{
+    auto &slot = Slot();
+    if (!slot) {
+        ApplicationResourceOptions options;
+        options.FontFiles = FindBuiltInFontFiles();
+        slot.reset(new ThemeContext(options));
+    }
+    return *slot;
+}
+
+void ThemeContext::Install(const ApplicationResourceOptions &options)
+{
+    Slot().reset(new ThemeContext(options));
+}
+
+QVariant ThemeContext::ForQml(const QString &key)
+{
+    std::optional<QVariant> found;
+    try {
+        found = m_host->FindResource(key);
+    } catch (const std::exception &e) {
+        qCWarning(lcTheme, "Resource '%s' could not be built: %s", qPrintable(key), e.what());
+        return {};
+    }
+    if (!found)
+        return {};
+    const QVariant &value = *found;
+    if (value.metaType() == QMetaType::fromType<Thickness>())
+        return value.value<Thickness>().ToList();
+    if (const auto family = value.value<FontFamilyPtr>())
+        return family->FamilyName;
+    if (value.metaType() == QMetaType::fromType<BitmapPtr>())
+        return QStringLiteral("image://tavelotheme/%1/%2").arg(key, ToString(m_host->ActualThemeVariant()));
+    if (const auto descriptor = value.value<ResourceDescriptorPtr>())
+        return descriptor->Name;
+    return value;
+}
+
+QVariant ThemeContext::ForQml(const QVariant &styleValue)
+{
+    if (styleValue.metaType() == QMetaType::fromType<DynamicResourceRef>()) {
+        const QVariant resolved = ForQml(styleValue.value<DynamicResourceRef>().Key);
+        if (const auto color = ResourceHost::ColorOf(resolved))
+            return *color;
+        return resolved;
+    }
+    if (styleValue.metaType() == QMetaType::fromType<Thickness>())
+        return styleValue.value<Thickness>().ToList();
+    if (styleValue.metaType() == QMetaType::fromType<DropShadowEffect>()) {
+        const auto shadow = styleValue.value<DropShadowEffect>();
+        return QVariantMap{{QStringLiteral("blurRadius"), shadow.BlurRadius},
+                           {QStringLiteral("color"), shadow.Color},
+                           {QStringLiteral("offsetX"), shadow.OffsetX},
+                           {QStringLiteral("offsetY"), shadow.OffsetY},
+                           {QStringLiteral("opacity"), shadow.Opacity}};
+    }
+    return styleValue;
+}
+
+void PrepareQmlEngine(QQmlEngine &engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.addImageProvider(QStringLiteral("tavelotheme"), new ThemeImageProvider);
+    engine.addImageProvider(QStringLiteral("boxshadow"), new BoxShadowImageProvider);
+}
+
+} // namespace Corvanel::Ui

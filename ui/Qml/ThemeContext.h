@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui/Resources/ApplicationResources.h"
+#include "ui/Styles/StyleResolver.h"
+
+#include <memory>
+
+class QQmlEngine;
+
+namespace Corvanel::Ui {
+
+// The process's resources and style list as QML sees them. The application installs its
+// own before loading QML; otherwise the first use builds the standard set from the built-in
+// resources (fonts found under ":/", pictures under ":/Resources").
+class ThemeContext
+{
+public:
+    static ThemeContext &Current();
+    static void Install(const ApplicationResourceOptions &options);
+
+    ResourceHost &Host() { return *m_host; }
+    StyleResolver &Styles() { return m_styles; }
+
+    // A resource in the form QML uses: colours and brushes as they are, a thickness as
+    // [left, top, right, bottom], a font family as its family name, a bitmap as an image
+    // address of the theme image provider, other entries as their name; undefined when the
+    // key finds nothing or its value cannot be built (reported as a warning).
+    QVariant ForQml(const QString &key);
+    QVariant ForQml(const QVariant &styleValue);
+
+private:
+    explicit ThemeContext(const ApplicationResourceOptions &options);
+
+    std::unique_ptr<ResourceHost> m_host;
+    StyleResolver m_styles;
+};
+
+// Makes an engine ready for the module: the qrc import path and the image providers.
+void PrepareQmlEngine(QQmlEngine &engine);
+
+} // namespace Corvanel::Ui
