@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "foundation/Commands/AsyncCompletion.h"
 #include "foundation/Models/ObservableCollection.h"
 
 #include <QMetaType>
@@ -33,6 +34,23 @@ public:
     {
         for (const auto& item : Snapshot(items))
             predicate(item);
+    }
+
+    // Runs predicate(element, completion) for each element of a copy of items, one after the
+    // other: the next starts when the previous one's completion has ended it. The first failure
+    // stops the walk and fails done; otherwise done completes after the last element.
+    template <typename Sequence, typename Operation>
+    static void ApplyAsync(const Sequence& items, Operation predicate, MVVM::V2::AsyncCompletion done)
+    {
+        struct Walk
+        {
+            std::vector<Element<Sequence>> Items;
+            Operation Predicate;
+            MVVM::V2::AsyncCompletion Done;
+            std::size_t Next = 0;
+        };
+        auto walk = std::make_shared<Walk>(Walk{Snapshot(items), std::move(predicate), std::move(done)});
+        StepAsync(walk);
     }
 
     template <typename Collection, typename Sequence>
@@ -161,6 +179,27 @@ public:
     }
 
 private:
+    template <typename Walk>
+    static void StepAsync(const std::shared_ptr<Walk>& walk)
+    {
+        if (walk->Next >= walk->Items.size()) {
+            walk->Done.Complete();
+            return;
+        }
+        const auto& item = walk->Items[walk->Next++];
+        MVVM::V2::AsyncCompletion next([walk](std::exception_ptr error) {
+            if (error)
+                walk->Done.Fail(error);
+            else
+                StepAsync(walk);
+        });
+        try {
+            walk->Predicate(item, next);
+        } catch (...) {
+            next.Fail(std::current_exception());
+        }
+    }
+
     template <typename Sequence>
     static std::vector<Element<Sequence>> Snapshot(const Sequence& items)
     {

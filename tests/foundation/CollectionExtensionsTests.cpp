@@ -168,3 +168,34 @@ TEST(ObservableCollectionTest, ModelItemsReachQmlAsObjects)
     EXPECT_TRUE(list.ElementsAreSubscribable());
     EXPECT_FALSE(TextList().ElementsAreSubscribable());
 }
+
+TEST(CollectionExtensionsTest, ApplyAsyncRunsOneAfterTheOtherAndStopsAtAFailure)
+{
+    using Corvanel::Extensions::MVVM::V2::AsyncCompletion;
+    std::vector<AsyncCompletion> pending;
+    std::vector<int> started;
+    std::exception_ptr failure;
+    bool completed = false;
+    CollectionExtensions::ApplyAsync(
+        std::vector<int>{1, 2, 3},
+        [&](int i, AsyncCompletion next) {
+            started.push_back(i);
+            pending.push_back(next);
+        },
+        AsyncCompletion([&](std::exception_ptr e) {
+            completed = !e;
+            failure = e;
+        }));
+    EXPECT_EQ(started, std::vector<int>{1});
+    pending[0].Complete();
+    EXPECT_EQ(started, (std::vector<int>{1, 2}));
+    pending[1].Fail(std::make_exception_ptr(std::runtime_error("second")));
+    EXPECT_EQ(started, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(completed);
+    EXPECT_TRUE(failure);
+
+    bool emptyDone = false;
+    CollectionExtensions::ApplyAsync(std::vector<int>{}, [](int, AsyncCompletion) {},
+                                     AsyncCompletion([&](std::exception_ptr e) { emptyDone = !e; }));
+    EXPECT_TRUE(emptyDone);
+}
