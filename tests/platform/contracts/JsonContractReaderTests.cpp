@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+// Qt first on purpose: its keyword macros (slots, signals, emit) must not break the contract headers.
+#include <QObject>
+
 #include "SampleContracts.h"
 
 #include <gtest/gtest.h>
