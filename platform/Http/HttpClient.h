@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Http/HttpFailure.h"
 #include "platform/Http/HttpHeaders.h"
 #include "platform/Http/HttpRequest.h"
 #include "platform/Http/HttpResponse.h"

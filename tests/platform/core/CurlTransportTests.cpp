@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: MIT
+#include "LoopbackServer.h"
+
+#include "platform/Http/CurlTransport.h"
+#include "platform/Http/HttpClient.h"
+#include "platform/Threading/CancellationTokenSource.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <set>
+
+using namespace Corvanel::Platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+class CurlTransportTest : public ::testing::Test {
+protected:
+    CurlTransportTest() {
+        auto &routes = server_.Routes();
+        routes.Get("/hello", [this](const httplib::Request &request, httplib::Response &response) {
+            Record(request);
+            response.set_header("X-Answer", "42");
+            response.set_content("hello body", "text/plain");
+        });
+        routes.Get("/missing", [this](const httplib::Request &request, httplib::Response &response) {
+            Record(request);
+            response.status = 404;
+            response.set_content("not here", "text/plain");
+        });
+        routes.Get("/slow-headers", [this](const httplib::Request &request, httplib::Response &response) {
+            Record(request);
+            arrived_.Open();
+            release_.Wait();
+            response.set_content("late", "text/plain");
+        });
+        routes.Get("/stalled-body", [this](const httplib::Request &request, httplib::Response &response) {
+            Record(request);
+            response.set_chunked_content_provider("text/plain", [this](size_t offset, httplib::DataSink &sink) {
+                if (offset == 0) {
+                    sink.write("first", 5);
+                    return true;
+                }
+                release_.Wait();
+                sink.write("rest", 4);
+                sink.done();
+                return true;
+            });
+        });
+        routes.Get("/cut", [this](const httplib::Request &request, httplib::Response &response) {
+            Record(request);
+            // Promises 1000 bytes, sends 10, then drops the connection.
+            response.set_content_provider(1000, "text/plain", [](size_t, size_t, httplib::DataSink &sink) {
+                sink.write("0123456789", 10);
+                return false;
+            });
+        });
+        routes.Get("/big", [this](const httplib::Request &request, httplib::Response &response) {
+            Record(request);
+            response.set_content(std::string(5000, 'x'), "text/plain");
+        });
+        routes.Get("/redirect", [this](const httplib::Request &request, httplib::Response &response) {
+            Record(request);
+            response.set_redirect("/hello");
+        });
+    }
+
+    ~CurlTransportTest() override { release_.Open(); }
+
+    void Record(const httplib::Request &request) {
+        std::lock_guard lock(mutex_);
+        paths_.push_back(request.path);
+        headers_.push_back(request.headers);
+        ports_.push_back(request.remote_port);
+    }
+    std::vector<std::string> Paths() {
+        std::lock_guard lock(mutex_);
+        return paths_;
+    }
+    httplib::Headers LastHeaders() {
+        std::lock_guard lock(mutex_);
+        return headers_.empty() ? httplib::Headers() : headers_.back();
+    }
+    std::vector<int> Ports() {
+        std::lock_guard lock(mutex_);
+        return ports_;
+    }
+
+    static HttpFailureKind KindOf(const std::function<void()> &call) {
+        try {
+            call();
+        } catch (const HttpFailure &failure) {
+            return failure.Kind();
+        }
+        ADD_FAILURE() << "no HttpFailure";
+        return HttpFailureKind::RequestFailed;
+    }
+
+    LoopbackServer server_;
+    Gate arrived_;
+    Gate release_;
+    std::mutex mutex_;
+    std::vector<std::string> paths_;
+    std::vector<httplib::Headers> headers_;
+    std::vector<int> ports_;
+    // Declared last: destroyed (closing its idle connections) before the server stops.
+    std::shared_ptr<CurlTransport> transport_ = std::make_shared<CurlTransport>();
+    HttpClient client_{transport_};
+};
+
+} // namespace
+
+TEST_F(CurlTransportTest, StatusHeadersAndBody) {
+    auto response = client_.Get(server_.Url("/hello"));
+    EXPECT_EQ(response->StatusCode(), 200);
+    EXPECT_EQ(response->Headers().Value(QStringLiteral("x-answer")), QStringLiteral("42"));
+    EXPECT_EQ(response->ReadAll(), QByteArray("hello body"));
+
+    auto missing = client_.Get(server_.Url("/missing"));
+    EXPECT_EQ(missing->StatusCode(), 404);
+    EXPECT_FALSE(missing->IsSuccessStatusCode());
+}
+
+TEST_F(CurlTransportTest, DefaultAndPerRequestHeadersArrive) {
+    client_.SetDefaultHeader(QStringLiteral("User-Agent"), QStringLiteral("TaveloForecast/1.3 (test)"));
+    client_.SetDefaultHeader(QStringLiteral("Accept"), QStringLiteral("*/*"));
+    client_.SetConnectionClose(false);
+    client_.Get(server_.Url("/hello"), {},
+                {{QStringLiteral("x-api-key"), QStringLiteral("k-1")}, {QStringLiteral("accept"), QStringLiteral("application/json")}})
+        ->ReadAll();
+    const auto headers = LastHeaders();
+    EXPECT_EQ(headers.find("User-Agent")->second, "TaveloForecast/1.3 (test)");
+    EXPECT_EQ(headers.find("x-api-key")->second, "k-1");
+    ASSERT_EQ(headers.count("Accept"), 1u);
+    EXPECT_EQ(headers.find("Accept")->second, "application/json");
+    EXPECT_EQ(headers.count("Connection"), 0u);
+}
+
+TEST_F(CurlTransportTest, ConnectionIsReusedAndRedirectsFollowed) {
+    client_.Get(server_.Url("/hello"))->ReadAll();
+    client_.Get(server_.Url("/hello"))->ReadAll();
+    auto redirected = client_.Get(server_.Url("/redirect"));
+    EXPECT_EQ(redirected->StatusCode(), 200);
+    EXPECT_EQ(redirected->ReadAll(), QByteArray("hello body"));
+    const auto ports = Ports();
+    ASSERT_EQ(ports.size(), 4u);
+    EXPECT_EQ(ports[0], ports[1]); // the same client socket
+    EXPECT_EQ(Paths().back(), "/hello");
+}
+
+TEST_F(CurlTransportTest, ConcurrentRequestsFromManyThreads) {
+    std::atomic<int> ok{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back([&] {
+            for (int j = 0; j < 5; ++j)
+                if (client_.Get(server_.Url("/hello"))->ReadAll() == "hello body")
+                    ++ok;
+        });
+    for (auto &thread : threads)
+        thread.join();
+    EXPECT_EQ(ok, 40);
+}
+
+TEST_F(CurlTransportTest, TimeOutBeforeTheHeaders) {
+    client_.SetTimeout(200ms);
+    EXPECT_EQ(KindOf([&] { client_.Get(server_.Url("/slow-headers")); }), HttpFailureKind::TimedOut);
+}
+
+TEST_F(CurlTransportTest, TimeOutDoesNotCoverTheBody) {
+    client_.SetTimeout(200ms);
+    auto response = client_.Get(server_.Url("/stalled-body"));
+    char first[5];
+    ASSERT_EQ(response->Body().Read(first, 5, {}), 5);
+    std::this_thread::sleep_for(400ms); // well past the client's time-out
+    release_.Open();
+    EXPECT_EQ(response->ReadAll(), QByteArray("rest"));
+}
+
+TEST_F(CurlTransportTest, CancellationDuringTheSend) {
+    CancellationTokenSource source;
+    std::thread canceller([&] {
+        arrived_.Wait();
+        source.Cancel();
+    });
+    EXPECT_EQ(KindOf([&] { client_.Get(server_.Url("/slow-headers"), source.Token()); }), HttpFailureKind::Cancelled);
+    canceller.join();
+}
+
+TEST_F(CurlTransportTest, CancellationAndDeadlineDuringTheBody) {
+    auto response = client_.Get(server_.Url("/stalled-body"));
+    CancellationTokenSource source;
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(100ms);
+        source.Cancel();
+    });
+    EXPECT_EQ(KindOf([&] { response->ReadAll(source.Token()); }), HttpFailureKind::Cancelled);
+    canceller.join();
+
+    auto second = client_.Get(server_.Url("/stalled-body"));
+    EXPECT_EQ(KindOf([&] { second->ReadAll(CancellationToken().WithTimeout(100ms)); }), HttpFailureKind::Cancelled);
+}
+
+TEST_F(CurlTransportTest, BodyCutShort) {
+    auto response = client_.Get(server_.Url("/cut"));
+    EXPECT_EQ(response->StatusCode(), 200);
+    EXPECT_EQ(KindOf([&] { response->ReadAll(); }), HttpFailureKind::BodyFailed);
+}
+
+TEST_F(CurlTransportTest, OversizedBodyFails) {
+    client_.SetMaxBodyBytes(1000);
+    auto response = client_.Get(server_.Url("/big"));
+    EXPECT_EQ(KindOf([&] { response->ReadAll(); }), HttpFailureKind::BodyTooLarge);
+    client_.SetMaxBodyBytes(5000);
+    EXPECT_EQ(client_.Get(server_.Url("/big"))->ReadAll().size(), 5000);
+}
+
+TEST_F(CurlTransportTest, HeaderWithLineBreakIsNeverSent) {
+    EXPECT_EQ(KindOf([&] {
+                  client_.Get(server_.Url("/hello"), {}, {{QStringLiteral("x-api-key"), QStringLiteral("k\r\nX-Evil: 1")}});
+              }),
+              HttpFailureKind::InvalidRequest);
+    EXPECT_TRUE(Paths().empty());
+}
+
+TEST(CurlTransport, RefusedConnectionIsARequestFailure) {
+    // A port that was just free: bound without listening, then released.
+    const int socketFd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(socketFd, reinterpret_cast<sockaddr *>(&address), &length);
+    const int port = ntohs(address.sin_port);
+    ::close(socketFd);
+    HttpClient client(std::make_shared<CurlTransport>());
+    client.SetTimeout(30s); // a refusal is immediate; this only bounds a broken run
+    const QString url = QStringLiteral("http://127.0.0.1:%1/x?api_key=SECRET").arg(port);
+    try {
+        client.Get(url);
+        ADD_FAILURE() << "no failure";
+    } catch (const HttpFailure &failure) {
+        EXPECT_EQ(failure.Kind(), HttpFailureKind::RequestFailed);
+        EXPECT_EQ(std::string(failure.what()).find("SECRET"), std::string::npos) << failure.what();
+    }
+}
