@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Qml/ThemeContext.h"
+#include "ui/Resources/FontFamilies.h"
+#include "ui/Resources/ResourceValues.h"
 #include "ui/Testing/QmlSnapshot.h"
 
 #include <QColor>
+#include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QTemporaryDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -287,4 +292,61 @@ Item {
     // The panel's 2-pixel border in BasePanelBorderBrush (#FF1C354D under Dark).
     EXPECT_EQ(image.pixel(120, 17), 0xFF1C354Du);
     ExpectNoWarnings(scene);
+}
+
+namespace {
+
+// Tests that install their own resources put the standard ones back afterwards.
+class InstalledResources : public QmlItems
+{
+protected:
+    void TearDown() override { ThemeContext::Install({QStringLiteral(":/Resources"), FindBuiltInFontFiles()}); }
+};
+
+} // namespace
+
+TEST_F(InstalledResources, BackgroundImageComesThroughTheThemeImageProviderAndFollowsTheVariant)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage dark(80, 48, QImage::Format_ARGB32);
+    dark.fill(QColor(0xFF102040));
+    dark.save(dir.filePath("bg_dark.png"));
+    QImage light(80, 48, QImage::Format_ARGB32);
+    light.fill(QColor(0xFFE0E8F0));
+    light.save(dir.filePath("bg_light.png"));
+    ThemeContext::Install({dir.path(), {}});
+
+    QmlSnapshot scene(QSize(80, 48));
+    Load(scene, R"qml(
+Image {
+    width: 80; height: 48
+    source: Theme.dynamicResource("ThemeBackgroundImage", Theme.revision)
+})qml");
+    EXPECT_EQ(scene.Grab().pixel(40, 24), 0xFF102040u);
+    ThemeContext::Current().Host().SetRequestedThemeVariant(ThemeVariant::Light);
+    EXPECT_EQ(scene.Grab().pixel(40, 24), 0xFFE0E8F0u);
+    ExpectNoWarnings(scene);
+}
+
+TEST_F(InstalledResources, FontFamiliesRegisterTheFilesThatMatchTheirStem)
+{
+    const QString folder = QStringLiteral("/usr/share/fonts/truetype/open-sans/");
+    const QString regular = folder + "OpenSans-Regular.ttf";
+    if (!QFile::exists(regular))
+        GTEST_SKIP() << "no Open Sans installed to register";
+    Corvanel::Ui::Testing::EnsureGuiApplication();
+    ThemeContext::Install({{}, {regular, folder + "OpenSans-Bold.ttf", "/nowhere/InriaSans-Regular.woff2"}});
+
+    const auto family = ThemeContext::Current().Host().FindResource("OpenSans")->value<FontFamilyPtr>();
+    ASSERT_TRUE(family);
+    EXPECT_EQ(family->FamilyName, "Open Sans");
+    ASSERT_EQ(family->Files.size(), 2);
+    for (int id : family->FontIds) {
+        ASSERT_GE(id, 0);
+        EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains("Open Sans"));
+    }
+    // The same family object for every lookup; Inria found no ".ttf" file of its stem.
+    EXPECT_EQ(ThemeContext::Current().Host().FindResource("OpenSans")->value<FontFamilyPtr>().get(), family.get());
+    EXPECT_TRUE(ThemeContext::Current().Host().FindResource("Inria")->value<FontFamilyPtr>()->Files.isEmpty());
 }

@@ -7,7 +7,7 @@ namespace Corvanel::Ui {
 
 StyleValues::StyleValues(QObject *parent) : QObject(parent)
 {
-    connect(&ThemeContext::Current().Host(), &ResourceHost::ActualThemeVariantChanged, this, &StyleValues::Update);
+    connect(&ThemeContext::Current().Signals(), &ThemeSignals::Changed, this, &StyleValues::Update);
 }
 
 void StyleValues::setType(const QString &type)

@@ -11,7 +11,7 @@ namespace Corvanel::Ui {
 
 Theme::Theme(QObject *parent) : QObject(parent)
 {
-    connect(&ThemeContext::Current().Host(), &ResourceHost::ActualThemeVariantChanged, this, [this] {
+    connect(&ThemeContext::Current().Signals(), &ThemeSignals::Changed, this, [this] {
         ++m_revision;
         emit revisionChanged();
     });

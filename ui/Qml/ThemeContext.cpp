@@ -26,9 +26,13 @@ std::unique_ptr<ThemeContext> &Slot()
 
 } // namespace
 
-ThemeContext::ThemeContext(const ApplicationResourceOptions &options)
-    : m_host(BuildApplicationResources(options)), m_styles(BuildApplicationStyles(*m_host))
+void ThemeContext::Build(const ApplicationResourceOptions &options)
 {
+    auto host = BuildApplicationResources(options);
+    StyleResolver styles(BuildApplicationStyles(*host));
+    m_host = std::move(host);
+    m_styles = std::move(styles);
+    QObject::connect(m_host.get(), &ResourceHost::ActualThemeVariantChanged, &m_signals, &ThemeSignals::Changed);
 }
 
 ThemeContext &ThemeContext::Current()
@@ -37,14 +41,19 @@ ThemeContext &ThemeContext::Current()
     if (!slot) {
         ApplicationResourceOptions options;
         options.FontFiles = FindBuiltInFontFiles();
-        slot.reset(new ThemeContext(options));
+        slot.reset(new ThemeContext);
+        slot->Build(options);
     }
     return *slot;
 }
 
 void ThemeContext::Install(const ApplicationResourceOptions &options)
 {
-    Slot().reset(new ThemeContext(options));
+    auto &slot = Slot();
+    if (!slot)
+        slot.reset(new ThemeContext);
+    slot->Build(options);
+    emit slot->m_signals.Changed();
 }
 
 QVariant ThemeContext::ForQml(const QString &key)

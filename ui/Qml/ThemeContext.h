@@ -4,21 +4,34 @@
 #include "ui/Resources/ApplicationResources.h"
 #include "ui/Styles/StyleResolver.h"
 
+#include <QObject>
+
 #include <memory>
 
 class QQmlEngine;
 
 namespace Corvanel::Ui {
 
+// Announces that every dynamic lookup must be made again: the variant changed, or other
+// resources were installed.
+class ThemeSignals : public QObject
+{
+    Q_OBJECT
+signals:
+    void Changed();
+};
+
 // The process's resources and style list as QML sees them. The application installs its
 // own before loading QML; otherwise the first use builds the standard set from the built-in
-// resources (fonts found under ":/", pictures under ":/Resources").
+// resources (fonts found under ":/", pictures under ":/Resources"). Installing again
+// replaces the resources in place (tests do); QML users follow through Signals().
 class ThemeContext
 {
 public:
     static ThemeContext &Current();
     static void Install(const ApplicationResourceOptions &options);
 
+    ThemeSignals &Signals() { return m_signals; }
     ResourceHost &Host() { return *m_host; }
     StyleResolver &Styles() { return m_styles; }
 
@@ -30,8 +43,10 @@ public:
     QVariant ForQml(const QVariant &styleValue);
 
 private:
-    explicit ThemeContext(const ApplicationResourceOptions &options);
+    ThemeContext() = default;
+    void Build(const ApplicationResourceOptions &options);
 
+    ThemeSignals m_signals;
     std::unique_ptr<ResourceHost> m_host;
     StyleResolver m_styles;
 };
