@@ -195,3 +195,23 @@ TEST(ModelBaseExtensionsTest, TypedSelectorFormsUseTheDescriptorName)
     EXPECT_EQ(field, 5);
     EXPECT_EQ(names, QStringList({"Count", "Summary"}));
 }
+
+TEST(Subscriptions, ChangesPropagateUpThroughNestedCollections)
+{
+    NestModel parent;
+    parent.SetSamples(std::make_shared<SampleList>());
+    int calls = 0;
+    parent.Subscribe(NestModel::SamplesProperty, [&](const QVariant&) { ++calls; });
+
+    auto item = std::make_shared<SampleModel>();
+    auto inner = std::make_shared<ChildList>();
+    item->SetChildren(inner);
+    parent.Samples()->Add(item); // the item's own Children list gets a watch too
+    ASSERT_EQ(calls, 1);
+
+    auto grandChild = std::make_shared<ChildModel>();
+    inner->Add(grandChild);
+    EXPECT_EQ(calls, 2);
+    grandChild->SetRank(3);
+    EXPECT_EQ(calls, 3);
+}

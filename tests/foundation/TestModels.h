@@ -61,4 +61,13 @@ private:
     int _hidden = 0;
 };
 
+using SampleList = MVVM::ObservableCollection<std::shared_ptr<SampleModel>>;
+
+class NestModel : public MVVM::ModelBase
+{
+    Q_OBJECT
+public:
+    TAVELO_PROPERTY(std::shared_ptr<FoundationTests::SampleList>, Samples)
+};
+
 } // namespace FoundationTests
