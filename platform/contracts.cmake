@@ -17,6 +17,7 @@ list(APPEND PLATFORM_CONTRACT_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonContractError.h
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonContractReader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonContractReader.h
+    ${CMAKE_CURRENT_LIST_DIR}/Json/JsonDictionary.h
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonFrame.h
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonFrameStack.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonFrameStack.h

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Json/JsonDictionary.h"
 #include "platform/Json/JsonFrames.h"
 #include "platform/Json/JsonMembers.h"
 #include "platform/Json/JsonReaderCore.h"
@@ -342,6 +343,50 @@ struct JsonValue<std::vector<T>>
             reader.FailKind("an array", kind);
         slot.clear();
         reader.Push<JsonArrayFrame<T>>(slot);
+    }
+};
+
+// Reads the members of one object into a dictionary: every key is kept, in document order.
+template <class V>
+class JsonDictionaryFrame final : public JsonFrame
+{
+public:
+    explicit JsonDictionaryFrame(JsonDictionary<V>& dictionary) noexcept
+        : _dictionary(dictionary)
+    {
+    }
+
+    void OnKey(JsonReaderCore& /*reader*/, std::string& key) override { _key = TextFromUtf8(key); }
+    void OnScalar(JsonReaderCore& reader, const JsonScalar& value) override
+    {
+        JsonValue<V>::Scalar(reader, _dictionary[_key], value);
+    }
+    void OnStart(JsonReaderCore& reader, JsonContainer kind) override
+    {
+        JsonValue<V>::Start(reader, _dictionary[_key], kind);
+    }
+
+private:
+    JsonDictionary<V>& _dictionary;
+    QString _key;
+};
+
+// JSON null gives an empty dictionary; use std::optional<JsonDictionary<V>> to keep null apart.
+template <class V>
+struct JsonValue<JsonDictionary<V>>
+{
+    static void Scalar(JsonReaderCore& reader, JsonDictionary<V>& slot, const JsonScalar& value)
+    {
+        if (value.Kind != JsonScalarKind::Null)
+            reader.FailKind("an object", value.Kind);
+        slot.Clear();
+    }
+    static void Start(JsonReaderCore& reader, JsonDictionary<V>& slot, JsonContainer kind)
+    {
+        if (kind != JsonContainer::Object)
+            reader.FailKind("an object", kind);
+        slot.Clear();
+        reader.Push<JsonDictionaryFrame<V>>(slot);
     }
 };
 

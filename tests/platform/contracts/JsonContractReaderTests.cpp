@@ -266,6 +266,34 @@ TEST(JsonContractReader, OneStepObjectsNestInListsAndPointers)
                  JsonContractError);
 }
 
+TEST(JsonContractReader, DictionariesKeepKeysExactlyAndInFirstSeenOrder)
+{
+    const auto regions = ReadJsonContract<Regions>(std::string_view(
+        R"({"Warnings": {"8111": [{"name": "x"}], "a": [], "A": [{}], "8111": [{"name": "y"}, {"name": "z"}]},
+            "names": {"de": {"k": "Köln", "K": null}, "en": {}}})"));
+    ASSERT_TRUE(regions);
+    ASSERT_TRUE(regions->Warnings);
+    const auto& warnings = *regions->Warnings;
+    ASSERT_EQ(warnings.Size(), 3u);
+    EXPECT_EQ(warnings.Entries()[0].first, QStringLiteral("8111"));
+    EXPECT_EQ(warnings.Entries()[1].first, QStringLiteral("a"));
+    EXPECT_EQ(warnings.Entries()[2].first, QStringLiteral("A"));
+    ASSERT_EQ(warnings.Find("8111")->size(), 2u);
+    EXPECT_EQ((*warnings.Find("8111"))[1].Name, "z");
+    EXPECT_TRUE(warnings.Find("a")->empty());
+    const auto* german = regions->Names.Find("de");
+    ASSERT_TRUE(german);
+    EXPECT_EQ(*german->Find("k"), std::optional<std::string>("Köln"));
+    EXPECT_EQ(*german->Find("K"), std::nullopt);
+    EXPECT_TRUE(regions->Names.Find("en")->IsEmpty());
+
+    const auto empty = ReadJsonContract<Regions>(std::string_view(R"({"warnings": null, "names": null})"));
+    EXPECT_FALSE(empty->Warnings);
+    EXPECT_TRUE(empty->Names.IsEmpty());
+    EXPECT_THROW((void)ReadJsonContract<Regions>(std::string_view(R"({"names": []})")), JsonContractError);
+    EXPECT_THROW((void)ReadJsonContract<Regions>(std::string_view(R"({"names": {"de": {"k": 1}}})")), JsonContractError);
+}
+
 TEST(JsonContractReader, StreamedBodyReadsLikeAWholeOne)
 {
     const std::string body =

@@ -128,4 +128,16 @@ struct Hit
     }
 };
 
+// An answer keyed by region, regions keyed by their own codes.
+struct Regions
+{
+    std::optional<JsonDictionary<std::vector<Place>>> Warnings;
+    JsonDictionary<JsonDictionary<std::optional<std::string>>> Names;
+
+    static constexpr auto JsonMembers()
+    {
+        return std::tuple{JsonField<&Regions::Warnings>("warnings"), JsonField<&Regions::Names>("names")};
+    }
+};
+
 } // namespace ContractSamples
