@@ -291,6 +291,11 @@ Item {
     ASSERT_EQ(image.size(), QSize(240, 160));
     // The panel's 2-pixel border in BasePanelBorderBrush (#FF1C354D under Dark).
     EXPECT_EQ(image.pixel(120, 17), 0xFF1C354Du);
+    // The horizontal separator along the bottom row is dashed: lit and unlit runs alternate.
+    int runs = 0;
+    for (int x = 32; x < 208; ++x)
+        runs += (image.pixel(x, 133) == image.pixel(30, 100)) != (image.pixel(x + 1, 133) == image.pixel(30, 100));
+    EXPECT_GE(runs, 20);
     ExpectNoWarnings(scene);
 }
 

@@ -26,6 +26,19 @@ Item {
     Element.verticalAlignment: style.values.VerticalAlignment ?? Element.Stretch
     opacity: style.values.Opacity ?? 1
 
+    // The stroke runs inside the bounds. A box no thicker than the stroke (the separators)
+    // is drawn as one line down its middle, so the dashes of the way back do not fill the
+    // gaps of the way out.
+    function outline() {
+        const t = strokeThickness / 2
+        if (height <= strokeThickness)
+            return [Qt.point(0, height / 2), Qt.point(width, height / 2)]
+        if (width <= strokeThickness)
+            return [Qt.point(width / 2, 0), Qt.point(width / 2, height)]
+        return [Qt.point(t, t), Qt.point(width - t, t), Qt.point(width - t, height - t), Qt.point(t, height - t),
+                Qt.point(t, t)]
+    }
+
     Rectangle {
         anchors.fill: parent
         color: root.fill
@@ -37,20 +50,16 @@ Item {
         visible: root.strokeThickness > 0 && root.stroke.a > 0
 
         ShapePath {
-            id: outline
-            readonly property real inset: root.strokeThickness / 2
             strokeColor: root.stroke
             strokeWidth: root.strokeThickness
             fillColor: "transparent"
             strokeStyle: root.strokeDashArray.length > 0 ? ShapePath.DashLine : ShapePath.SolidLine
             dashPattern: root.strokeDashArray.length > 0 ? root.strokeDashArray : [1, 0]
             capStyle: ShapePath.FlatCap
-            startX: inset
-            startY: inset
-            PathLine { x: root.width - outline.inset; y: outline.inset }
-            PathLine { x: root.width - outline.inset; y: root.height - outline.inset }
-            PathLine { x: outline.inset; y: root.height - outline.inset }
-            PathLine { x: outline.inset; y: outline.inset }
+
+            PathPolyline {
+                path: root.outline()
+            }
         }
     }
 }
