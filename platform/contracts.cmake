@@ -12,6 +12,8 @@ list(APPEND PLATFORM_CONTRACT_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Client/UrlArgument.h
     ${CMAKE_CURRENT_LIST_DIR}/Client/UrlTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Client/UrlTemplate.h
+    ${CMAKE_CURRENT_LIST_DIR}/Json/JsonAnyValue.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Json/JsonAnyValue.h
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonContract.h
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonContractError.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonContractError.h

@@ -133,10 +133,12 @@ struct Regions
 {
     std::optional<JsonDictionary<std::vector<Place>>> Warnings;
     JsonDictionary<JsonDictionary<std::optional<std::string>>> Names;
+    std::optional<JsonAnyValue> Context;
 
     static constexpr auto JsonMembers()
     {
-        return std::tuple{JsonField<&Regions::Warnings>("warnings"), JsonField<&Regions::Names>("names")};
+        return std::tuple{JsonField<&Regions::Warnings>("warnings"), JsonField<&Regions::Names>("names"),
+                          JsonField<&Regions::Context>("@context")};
     }
 };
 
