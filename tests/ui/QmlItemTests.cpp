@@ -299,6 +299,57 @@ Item {
     ExpectNoWarnings(scene);
 }
 
+TEST_F(QmlItems, WrappingTextGrowsItsPanelToTheLinesItNeeds)
+{
+    QmlSnapshot scene;
+    Load(scene, R"qml(
+Item {
+    Border {
+        objectName: "box"
+        Element.maxWidth: 100
+        StackPanel {
+            TextBlock { objectName: "single"; classes: ["dp12"]; text: "Mid" }
+            TextBlock {
+                objectName: "wrapped"; classes: ["dp12"]; wrapMode: Text.Wrap
+                text: "Represents the normal or transitionary state of the atmosphere at sea level."
+            }
+        }
+    }
+})qml");
+    QQuickItem *box = scene.Find("box");
+    QQuickItem *single = scene.Find("single");
+    QQuickItem *wrapped = scene.Find("wrapped");
+    ASSERT_TRUE(box && single && wrapped);
+    EXPECT_EQ(box->width(), 100);
+    EXPECT_EQ(wrapped->width(), 100);
+    EXPECT_GT(wrapped->height(), 3 * single->height());
+    EXPECT_DOUBLE_EQ(box->height(), single->height() + wrapped->height());
+    ExpectNoWarnings(scene);
+}
+
+TEST_F(QmlItems, MenuCardBorderGrowsUnderThePointer)
+{
+    QmlSnapshot scene(QSize(200, 200));
+    Load(scene, R"qml(
+Item {
+    width: 200; height: 200
+    Border { objectName: "card"; x: 50; y: 50; width: 100; height: 100; classes: ["menuCardContainer"] }
+})qml");
+    QQuickItem *card = scene.Find("card");
+    ASSERT_TRUE(card);
+    EXPECT_DOUBLE_EQ(card->scale(), 1);
+    auto waitForScale = [&](double expected) {
+        for (int i = 0; i < 100 && !qFuzzyCompare(card->scale(), expected); ++i)
+            QTest::qWait(20);
+        return card->scale();
+    };
+    QTest::mouseMove(scene.Window(), QPoint(100, 100));
+    EXPECT_DOUBLE_EQ(waitForScale(1.02), 1.02);
+    QTest::mouseMove(scene.Window(), QPoint(5, 5));
+    EXPECT_DOUBLE_EQ(waitForScale(1), 1);
+    ExpectNoWarnings(scene);
+}
+
 namespace {
 
 // Tests that install their own resources put the standard ones back afterwards.

@@ -11,6 +11,7 @@ BorderBase {
     readonly property StyleValues style: StyleValues {
         type: "Border"
         classes: root.classes
+        pseudoClasses: hover.hovered ? ["pointerover"] : []
     }
 
     property color background: style.values.Background ?? "transparent"
@@ -19,6 +20,25 @@ BorderBase {
     property real cornerRadius: style.values.CornerRadius ?? 0
     property string boxShadow: style.values.BoxShadow ?? ""
     readonly property var shadow: Theme.boxShadow(root.boxShadow, root.cornerRadius)
+
+    // A render transform "scale(f)" from the styles, animated when the styles give a
+    // transition ("RenderTransform <seconds> <easing>").
+    scale: {
+        const match = /^scale\(([-0-9.]+)\)$/.exec(style.values.RenderTransform ?? "")
+        return match ? Number(match[1]) : 1
+    }
+    Behavior on scale {
+        enabled: (root.style.values.Transitions ?? "").startsWith("RenderTransform")
+        NumberAnimation {
+            duration: 1000 * Number((root.style.values.Transitions ?? "RenderTransform 0").split(" ")[1])
+            easing.type: Easing.InOutCirc
+        }
+    }
+
+    HoverHandler {
+        id: hover
+        enabled: root.classes.length > 0
+    }
 
     borderWidth: Array.isArray(borderThickness) ? borderThickness[0] : borderThickness
     Element.width: style.values.Width ?? NaN

@@ -27,6 +27,8 @@ Item {
     Element.verticalAlignment: style.values.VerticalAlignment ?? Element.Stretch
     opacity: style.values.Opacity ?? 1
 
+    // A wrapping text reports its natural width and the height of its lines at the width
+    // its panel gives it, so the panel measures it again once it has been arranged.
     implicitWidth: label.implicitWidth + root.padding[0] + root.padding[2]
     implicitHeight: label.implicitHeight + root.padding[1] + root.padding[3]
 
