@@ -73,7 +73,12 @@ protected:
         });
     }
 
-    ~CurlTransportTest() override { release_.Open(); }
+    ~CurlTransportTest() override {
+        release_.Open();
+        client_.reset(); // closes the idle connections, so the server need not wait for them
+        transport_.reset();
+        server_.Stop(); // no handler runs once the members below it go
+    }
 
     void Record(const httplib::Request &request) {
         std::lock_guard lock(mutex_);
@@ -113,27 +118,27 @@ protected:
     std::vector<int> ports_;
     // Declared last: destroyed (closing its idle connections) before the server stops.
     std::shared_ptr<CurlTransport> transport_ = std::make_shared<CurlTransport>();
-    HttpClient client_{transport_};
+    std::unique_ptr<HttpClient> client_ = std::make_unique<HttpClient>(transport_);
 };
 
 } // namespace
 
 TEST_F(CurlTransportTest, StatusHeadersAndBody) {
-    auto response = client_.Get(server_.Url("/hello"));
+    auto response = client_->Get(server_.Url("/hello"));
     EXPECT_EQ(response->StatusCode(), 200);
     EXPECT_EQ(response->Headers().Value(QStringLiteral("x-answer")), QStringLiteral("42"));
     EXPECT_EQ(response->ReadAll(), QByteArray("hello body"));
 
-    auto missing = client_.Get(server_.Url("/missing"));
+    auto missing = client_->Get(server_.Url("/missing"));
     EXPECT_EQ(missing->StatusCode(), 404);
     EXPECT_FALSE(missing->IsSuccessStatusCode());
 }
 
 TEST_F(CurlTransportTest, DefaultAndPerRequestHeadersArrive) {
-    client_.SetDefaultHeader(QStringLiteral("User-Agent"), QStringLiteral("TaveloForecast/1.3 (test)"));
-    client_.SetDefaultHeader(QStringLiteral("Accept"), QStringLiteral("*/*"));
-    client_.SetConnectionClose(false);
-    client_.Get(server_.Url("/hello"), {},
+    client_->SetDefaultHeader(QStringLiteral("User-Agent"), QStringLiteral("TaveloForecast/1.3 (test)"));
+    client_->SetDefaultHeader(QStringLiteral("Accept"), QStringLiteral("*/*"));
+    client_->SetConnectionClose(false);
+    client_->Get(server_.Url("/hello"), {},
                 {{QStringLiteral("x-api-key"), QStringLiteral("k-1")}, {QStringLiteral("accept"), QStringLiteral("application/json")}})
         ->ReadAll();
     const auto headers = LastHeaders();
@@ -145,9 +150,9 @@ TEST_F(CurlTransportTest, DefaultAndPerRequestHeadersArrive) {
 }
 
 TEST_F(CurlTransportTest, ConnectionIsReusedAndRedirectsFollowed) {
-    client_.Get(server_.Url("/hello"))->ReadAll();
-    client_.Get(server_.Url("/hello"))->ReadAll();
-    auto redirected = client_.Get(server_.Url("/redirect"));
+    client_->Get(server_.Url("/hello"))->ReadAll();
+    client_->Get(server_.Url("/hello"))->ReadAll();
+    auto redirected = client_->Get(server_.Url("/redirect"));
     EXPECT_EQ(redirected->StatusCode(), 200);
     EXPECT_EQ(redirected->ReadAll(), QByteArray("hello body"));
     const auto ports = Ports();
@@ -162,7 +167,7 @@ TEST_F(CurlTransportTest, ConcurrentRequestsFromManyThreads) {
     for (int i = 0; i < 8; ++i)
         threads.emplace_back([&] {
             for (int j = 0; j < 5; ++j)
-                if (client_.Get(server_.Url("/hello"))->ReadAll() == "hello body")
+                if (client_->Get(server_.Url("/hello"))->ReadAll() == "hello body")
                     ++ok;
         });
     for (auto &thread : threads)
@@ -171,13 +176,13 @@ TEST_F(CurlTransportTest, ConcurrentRequestsFromManyThreads) {
 }
 
 TEST_F(CurlTransportTest, TimeOutBeforeTheHeaders) {
-    client_.SetTimeout(200ms);
-    EXPECT_EQ(KindOf([&] { client_.Get(server_.Url("/slow-headers")); }), HttpFailureKind::TimedOut);
+    client_->SetTimeout(200ms);
+    EXPECT_EQ(KindOf([&] { client_->Get(server_.Url("/slow-headers")); }), HttpFailureKind::TimedOut);
 }
 
 TEST_F(CurlTransportTest, TimeOutDoesNotCoverTheBody) {
-    client_.SetTimeout(200ms);
-    auto response = client_.Get(server_.Url("/stalled-body"));
+    client_->SetTimeout(200ms);
+    auto response = client_->Get(server_.Url("/stalled-body"));
     char first[5];
     ASSERT_EQ(response->Body().Read(first, 5, {}), 5);
     std::this_thread::sleep_for(400ms); // well past the client's time-out
@@ -191,12 +196,12 @@ TEST_F(CurlTransportTest, CancellationDuringTheSend) {
         arrived_.Wait();
         source.Cancel();
     });
-    EXPECT_EQ(KindOf([&] { client_.Get(server_.Url("/slow-headers"), source.Token()); }), HttpFailureKind::Cancelled);
+    EXPECT_EQ(KindOf([&] { client_->Get(server_.Url("/slow-headers"), source.Token()); }), HttpFailureKind::Cancelled);
     canceller.join();
 }
 
 TEST_F(CurlTransportTest, CancellationAndDeadlineDuringTheBody) {
-    auto response = client_.Get(server_.Url("/stalled-body"));
+    auto response = client_->Get(server_.Url("/stalled-body"));
     CancellationTokenSource source;
     std::thread canceller([&] {
         std::this_thread::sleep_for(100ms);
@@ -205,27 +210,27 @@ TEST_F(CurlTransportTest, CancellationAndDeadlineDuringTheBody) {
     EXPECT_EQ(KindOf([&] { response->ReadAll(source.Token()); }), HttpFailureKind::Cancelled);
     canceller.join();
 
-    auto second = client_.Get(server_.Url("/stalled-body"));
+    auto second = client_->Get(server_.Url("/stalled-body"));
     EXPECT_EQ(KindOf([&] { second->ReadAll(CancellationToken().WithTimeout(100ms)); }), HttpFailureKind::Cancelled);
 }
 
 TEST_F(CurlTransportTest, BodyCutShort) {
-    auto response = client_.Get(server_.Url("/cut"));
+    auto response = client_->Get(server_.Url("/cut"));
     EXPECT_EQ(response->StatusCode(), 200);
     EXPECT_EQ(KindOf([&] { response->ReadAll(); }), HttpFailureKind::BodyFailed);
 }
 
 TEST_F(CurlTransportTest, OversizedBodyFails) {
-    client_.SetMaxBodyBytes(1000);
-    auto response = client_.Get(server_.Url("/big"));
+    client_->SetMaxBodyBytes(1000);
+    auto response = client_->Get(server_.Url("/big"));
     EXPECT_EQ(KindOf([&] { response->ReadAll(); }), HttpFailureKind::BodyTooLarge);
-    client_.SetMaxBodyBytes(5000);
-    EXPECT_EQ(client_.Get(server_.Url("/big"))->ReadAll().size(), 5000);
+    client_->SetMaxBodyBytes(5000);
+    EXPECT_EQ(client_->Get(server_.Url("/big"))->ReadAll().size(), 5000);
 }
 
 TEST_F(CurlTransportTest, HeaderWithLineBreakIsNeverSent) {
     EXPECT_EQ(KindOf([&] {
-                  client_.Get(server_.Url("/hello"), {}, {{QStringLiteral("x-api-key"), QStringLiteral("k\r\nX-Evil: 1")}});
+                  client_->Get(server_.Url("/hello"), {}, {{QStringLiteral("x-api-key"), QStringLiteral("k\r\nX-Evil: 1")}});
               }),
               HttpFailureKind::InvalidRequest);
     EXPECT_TRUE(Paths().empty());

@@ -19,7 +19,12 @@ public:
         while (!server_.is_running())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ~LoopbackServer() {
+    ~LoopbackServer() { Stop(); }
+
+    // Stops listening and waits for every handler to end; safe to call twice.
+    void Stop() {
+        if (!thread_.joinable())
+            return;
         server_.stop();
         thread_.join();
     }
