@@ -5,6 +5,9 @@
 
 #include <curl/curl.h>
 
+#include <csignal>
+#include <signal.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -49,14 +52,24 @@ std::string OriginOf(const std::string &url) {
 } // namespace
 
 struct CurlTransport::Shared {
+    CurlTransport::Options Settings;
+    std::string CaBundle;
     CURLSH *Share = nullptr;
     std::array<std::mutex, CURL_LOCK_DATA_LAST> Locks;
     std::mutex PoolMutex;
     std::vector<std::unique_ptr<Channel>> Idle;
 
-    Shared() {
+    explicit Shared(CurlTransport::Options options)
+        : Settings(std::move(options)), CaBundle(Settings.CaBundlePath.toStdString()) {
         static std::once_flag once;
-        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        std::call_once(once, [] {
+            curl_global_init(CURL_GLOBAL_DEFAULT);
+            // With CURLOPT_NOSIGNAL (needed with threads) curl leaves SIGPIPE alone; a peer that
+            // drops a TLS connection must not end the process. An application's own handler stays.
+            struct sigaction current {};
+            if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+                std::signal(SIGPIPE, SIG_IGN);
+        });
         Share = curl_share_init();
         curl_share_setopt(Share, CURLSHOPT_LOCKFUNC, &Shared::Lock);
         curl_share_setopt(Share, CURLSHOPT_UNLOCKFUNC, &Shared::Unlock);
@@ -130,6 +143,8 @@ public:
         // A request that starts on https stays on https through every redirect.
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText_);
+        if (!shared_->CaBundle.empty())
+            curl_easy_setopt(easy, CURLOPT_CAINFO, shared_->CaBundle.c_str());
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnWrite);
@@ -331,7 +346,9 @@ private:
 
 } // namespace
 
-CurlTransport::CurlTransport() : shared_(std::make_shared<Shared>()) {}
+CurlTransport::CurlTransport() : CurlTransport(Options{}) {}
+
+CurlTransport::CurlTransport(Options options) : shared_(std::make_shared<Shared>(std::move(options))) {}
 
 CurlTransport::~CurlTransport() = default;
 

@@ -3,6 +3,8 @@
 
 #include "platform/Http/IHttpTransport.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace Corvanel::Platform {
@@ -15,7 +17,14 @@ namespace Corvanel::Platform {
 // callback and wake the transfer's poll at once.
 class CurlTransport final : public IHttpTransport {
 public:
+    struct Options {
+        // PEM file of the certificate authorities to trust in place of the system's (a local
+        // fake server with its own certificate); empty: the system store.
+        QString CaBundlePath;
+    };
+
     CurlTransport();
+    explicit CurlTransport(Options options);
     ~CurlTransport() override;
 
     std::unique_ptr<HttpResponse> Send(const HttpRequest &request, const CancellationToken &token) override;

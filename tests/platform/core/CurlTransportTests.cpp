@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "LoopbackServer.h"
+#include "TestCertificate.h"
 
 #include "platform/Http/CurlTransport.h"
 #include "platform/Http/HttpClient.h"
 #include "platform/Threading/CancellationTokenSource.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -257,4 +260,45 @@ TEST(CurlTransport, RefusedConnectionIsARequestFailure) {
         EXPECT_EQ(failure.Kind(), HttpFailureKind::RequestFailed);
         EXPECT_EQ(std::string(failure.what()).find("SECRET"), std::string::npos) << failure.what();
     }
+}
+
+TEST(CurlTransport, RedirectsNeverLeaveHttps) {
+    TestCertificate certificate;
+    QTemporaryDir dir;
+    const QString bundle = dir.filePath(QStringLiteral("ca.pem"));
+    ASSERT_TRUE(certificate.WritePem(bundle));
+
+    LoopbackServer plain;
+    plain.Routes().Get("/hello", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content("plain", "text/plain");
+    });
+
+    httplib::SSLServer secure(certificate.Certificate(), certificate.Key());
+    const int securePort = secure.bind_to_any_port("127.0.0.1");
+    secure.set_keep_alive_timeout(1);
+    const std::string plainTarget = QStringLiteral("http://127.0.0.1:%1/hello").arg(plain.Port()).toStdString();
+    secure.Get("/to-http", [&](const httplib::Request &, httplib::Response &response) { response.set_redirect(plainTarget); });
+    secure.Get("/to-https", [](const httplib::Request &, httplib::Response &response) { response.set_redirect("/hello"); });
+    secure.Get("/hello", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content("secure", "text/plain");
+    });
+    std::thread listener([&] { secure.listen_after_bind(); });
+    while (!secure.is_running())
+        std::this_thread::sleep_for(1ms);
+
+    {
+        HttpClient client(std::make_shared<CurlTransport>(CurlTransport::Options{bundle}));
+        client.SetTimeout(30s);
+        const QString base = QStringLiteral("https://127.0.0.1:%1").arg(securePort);
+        EXPECT_EQ(client.Get(base + QStringLiteral("/hello"))->ReadAll(), QByteArray("secure"));
+        EXPECT_EQ(client.Get(base + QStringLiteral("/to-https"))->ReadAll(), QByteArray("secure"));
+        try {
+            client.Get(base + QStringLiteral("/to-http"));
+            ADD_FAILURE() << "followed a redirect from https to http";
+        } catch (const HttpFailure &failure) {
+            EXPECT_EQ(failure.Kind(), HttpFailureKind::RequestFailed);
+        }
+    }
+    secure.stop();
+    listener.join();
 }
