@@ -47,6 +47,12 @@ std::optional<T> ReadJsonContract(std::string_view utf8)
 }
 
 template <class T>
+std::optional<T> ReadJsonContract(const char* utf8)
+{
+    return JsonDetail::ReadWith<T>(std::string_view(utf8));
+}
+
+template <class T>
 std::optional<T> ReadJsonContract(const QByteArray& utf8)
 {
     return JsonDetail::ReadWith<T>(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));

@@ -211,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JsonContractReader, LiteralNullGivesNothing)
 {
-    EXPECT_FALSE(ReadJsonContract<Response>(std::string_view(" null ")));
+    EXPECT_FALSE(ReadJsonContract<Response>(" null "));
+    EXPECT_FALSE(ReadJsonContract<Response>(QByteArray("null")));
     EXPECT_FALSE(ReadJsonContract<std::vector<Place>>(std::string_view("null")));
 }
 
