@@ -14,8 +14,13 @@ std::unordered_map<QString, std::shared_ptr<const QImage>> ImageHelper::_bitmapC
 
 namespace {
 
+// The application's own asset address, as the layouts and converters write it.
+const QLatin1String AssetScheme("avares://Corvanel.Weather/");
+
 // Only built-in resources: an address that leads outside them is refused, not opened.
 QString ResourcePath(const QString &address) {
+    if (address.startsWith(AssetScheme))
+        return QLatin1String(":/") + address.mid(AssetScheme.size());
     if (address.startsWith(QLatin1String("qrc:/")))
         return address.mid(3);
     if (address.startsWith(QLatin1String(":/")))

@@ -14,7 +14,8 @@ namespace Corvanel::Weather::Helpers {
 // run for every list item or refresh decode each image once per run. Any thread may use it.
 class ImageHelper {
 public:
-    // The image for a resource address (":/Resources/..." or "qrc:/Resources/..."). The first
+    // The image for a resource address (":/Resources/...", "qrc:/Resources/..." or
+    // "avares://Corvanel.Weather/Resources/...", all naming the same resource). The first
     // request decodes it; later ones return the same object. Throws std::runtime_error when the
     // address names no built-in resource or its data cannot be decoded; nothing is stored then.
     static std::shared_ptr<const QImage> LoadFromResource(const QString &address);

@@ -12,7 +12,7 @@ struct LogCategories {
     // Start and stop of the service host.
     static inline const QString HostingLifetime = QStringLiteral("Microsoft.Hosting.Lifetime");
     // Qt's own diagnostics; a Qt logging category is appended ("Qt.qt.qpa.fonts").
-    static inline const QString Qt = QStringLiteral("Qt");
+    static inline const QString QtDiagnostics = QStringLiteral("Qt");
 };
 
 } // namespace Corvanel::Weather::Logging

@@ -60,8 +60,8 @@ void Handle(QtMsgType type, const QMessageLogContext &context, const QString &me
 
 QString QtMessageRouter::CategoryFor(const char *qtCategory) {
     if (!qtCategory || !*qtCategory || qstrcmp(qtCategory, "default") == 0)
-        return LogCategories::Qt;
-    return LogCategories::Qt + QLatin1Char('.') + QString::fromUtf8(qtCategory);
+        return LogCategories::QtDiagnostics;
+    return LogCategories::QtDiagnostics + QLatin1Char('.') + QString::fromUtf8(qtCategory);
 }
 
 QString QtMessageRouter::TemplateFor(const QString &message) {

@@ -18,8 +18,9 @@ TEST(ImageHelper, DecodesEachAddressOnceAndSharesTheImage) {
     EXPECT_EQ(first->size(), QSize(2, 2));
     EXPECT_EQ(first->pixelColor(1, 1), QColor(255, 0, 0));
     EXPECT_EQ(ImageHelper::LoadFromResource(":/TestImages/red-2x2.png"), first);
-    // The address is the key: the qrc form is a second entry of its own.
+    // The address is the key: the other forms of the same resource are entries of their own.
     EXPECT_NE(ImageHelper::LoadFromResource("qrc:/TestImages/red-2x2.png"), nullptr);
+    EXPECT_EQ(ImageHelper::LoadFromResource("avares://Corvanel.Weather/TestImages/red-2x2.png")->size(), QSize(2, 2));
     ImageHelper::ClearCache();
     EXPECT_NE(ImageHelper::LoadFromResource(":/TestImages/red-2x2.png"), first);
 }
