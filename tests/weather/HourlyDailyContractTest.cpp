@@ -3,6 +3,8 @@
 
 #include "weather/Models/Services/WmoHelper.h"
 
+#include <algorithm>
+
 using namespace Corvanel::Weather::Models::Services::OpenMeteo;
 using Corvanel::Weather::Models::Services::WmoHelper;
 using HourlyWeather::HourlyWeatherResponse;
@@ -231,4 +233,24 @@ TEST(DailyWeatherContract, ReadsForecastAndArchiveDays)
         R"({"daily": {"rain_sum": ["0.4"]}})",
         R"({"daily_units": {"time": 5}})",
     });
+}
+
+TEST(HourlyWeatherContract, ReadsABodyAsItArrives)
+{
+    // Seven bytes at a time: keys, numbers and UTF-8 sequences are split across pieces.
+    std::size_t offset = 0;
+    const Corvanel::Platform::JsonChunkSource source = [&](char *buffer, std::size_t capacity) {
+        const std::size_t count = std::min({capacity, std::size_t{7}, ForecastHourly.size() - offset});
+        std::copy_n(ForecastHourly.data() + offset, count, buffer);
+        offset += count;
+        return count;
+    };
+    const auto streamed =
+        Corvanel::Weather::Services::OpenMeteoJsonContext::Default().Read<HourlyWeatherResponse>(source);
+    ASSERT_TRUE(streamed && streamed->Hourly && streamed->HourlyUnits);
+    const auto whole = ReadAccepted<HourlyWeatherResponse>(ForecastHourly);
+    EXPECT_EQ(streamed->Hourly->Time, whole.Hourly->Time);
+    EXPECT_EQ(streamed->Hourly->WindGusts10m, whole.Hourly->WindGusts10m);
+    EXPECT_EQ(streamed->Hourly->WeatherCodeValues, whole.Hourly->WeatherCodeValues);
+    EXPECT_EQ(streamed->HourlyUnits->Temperature2m, u"°C");
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// First: the JSON headers must be read before any Qt header defines "slots".
 #include "platform/Json/JsonMembers.h"
 
 #include <QString>
