@@ -5,8 +5,9 @@
 
 namespace Corvanel::Platform {
 
-CapturingLogger::CapturingLogger(QString category, LogLevel minimumLevel)
-    : category_(std::move(category)), minimumLevel_(minimumLevel) {}
+CapturingLogger::CapturingLogger(QString category, LogLevel minimumLevel, std::shared_ptr<Store> store)
+    : category_(std::move(category)), minimumLevel_(minimumLevel),
+      store_(store ? std::move(store) : std::make_shared<Store>()) {}
 
 bool CapturingLogger::IsEnabled(LogLevel level) const {
     return level != LogLevel::None && level >= minimumLevel_;
@@ -20,27 +21,27 @@ void CapturingLogger::Log(LogLevel level, const std::optional<EventId> &eventId,
     LogRecord record{category_, level, eventId, messageTemplate, {}, exception,
                      MessageTemplate::Render(messageTemplate, args)};
     record.Args = std::move(args);
-    std::lock_guard lock(mutex_);
-    records_.push_back(std::move(record));
+    std::lock_guard lock(store_->Mutex);
+    store_->Records.push_back(std::move(record));
 }
 
 std::vector<LogRecord> CapturingLogger::Records() const {
-    std::lock_guard lock(mutex_);
-    return records_;
+    std::lock_guard lock(store_->Mutex);
+    return store_->Records;
 }
 
 std::vector<LogRecord> CapturingLogger::RecordsAt(LogLevel level) const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(store_->Mutex);
     std::vector<LogRecord> matching;
-    for (const auto &record : records_)
+    for (const auto &record : store_->Records)
         if (record.Level == level)
             matching.push_back(record);
     return matching;
 }
 
 void CapturingLogger::Clear() {
-    std::lock_guard lock(mutex_);
-    records_.clear();
+    std::lock_guard lock(store_->Mutex);
+    store_->Records.clear();
 }
 
 } // namespace Corvanel::Platform

@@ -12,22 +12,17 @@
 namespace Corvanel::Platform {
 
 struct WorkerPool::State {
-    struct Job {
-        std::function<void()> Run;
-        std::function<void()> Cancel;
-    };
-
     std::mutex Mutex;
     std::condition_variable Wake;
     std::condition_variable Exited;
-    std::deque<Job> Queue;
+    std::deque<std::unique_ptr<Job>> Queue;
     bool Stopping = false;
     int Live = 0;
     CancellationTokenSource Shutdown;
 
     static void Work(const std::shared_ptr<State> &state) {
         for (;;) {
-            Job job;
+            std::unique_ptr<Job> job;
             {
                 std::unique_lock lock(state->Mutex);
                 state->Wake.wait(lock, [&] { return state->Stopping || !state->Queue.empty(); });
@@ -39,7 +34,7 @@ struct WorkerPool::State {
                 job = std::move(state->Queue.front());
                 state->Queue.pop_front();
             }
-            job.Run();
+            job->Run();
         }
     }
 };
@@ -56,20 +51,20 @@ WorkerPool::~WorkerPool() {
     Shutdown(std::chrono::milliseconds(0));
 }
 
-void WorkerPool::Post(std::function<void()> job, std::function<void()> cancel) {
+void WorkerPool::Post(std::unique_ptr<Job> job) {
     {
         std::lock_guard lock(state_->Mutex);
         if (!state_->Stopping) {
-            state_->Queue.push_back({std::move(job), std::move(cancel)});
+            state_->Queue.push_back(std::move(job));
             state_->Wake.notify_one();
             return;
         }
     }
-    cancel();
+    job->Cancel();
 }
 
 bool WorkerPool::Shutdown(std::chrono::milliseconds limit) {
-    std::deque<State::Job> dropped;
+    std::deque<std::unique_ptr<Job>> dropped;
     bool allEnded = false;
     {
         std::unique_lock lock(state_->Mutex);
@@ -79,7 +74,7 @@ bool WorkerPool::Shutdown(std::chrono::milliseconds limit) {
     }
     state_->Shutdown.Cancel();
     for (auto &job : dropped)
-        job.Cancel();
+        job->Cancel();
     {
         std::unique_lock lock(state_->Mutex);
         allEnded = state_->Exited.wait_for(lock, limit, [&] { return state_->Live == 0; });

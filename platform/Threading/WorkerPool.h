@@ -6,7 +6,6 @@
 #include "platform/Threading/Task.h"
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -31,26 +30,9 @@ public:
     template <typename F>
     auto Run(F &&fn, CancellationToken token = {}) -> Task<std::invoke_result_t<std::decay_t<F>>> {
         using R = std::invoke_result_t<std::decay_t<F>>;
-        TaskCompletionSource<R> source;
-        auto task = source.GetTask();
-        Post(
-            [source, token, fn = std::forward<F>(fn)]() mutable {
-                if (token.IsCancellationRequested()) {
-                    source.SetException(std::make_exception_ptr(OperationCanceledException()));
-                    return;
-                }
-                try {
-                    if constexpr (std::is_void_v<R>) {
-                        fn();
-                        source.SetResult();
-                    } else {
-                        source.SetResult(fn());
-                    }
-                } catch (...) {
-                    source.SetException(std::current_exception());
-                }
-            },
-            [source]() mutable { source.SetException(std::make_exception_ptr(OperationCanceledException())); });
+        auto job = std::make_unique<JobOf<std::decay_t<F>, R>>(std::forward<F>(fn), std::move(token));
+        auto task = job->Source.GetTask();
+        Post(std::move(job));
         return task;
     }
 
@@ -62,9 +44,43 @@ public:
     CancellationToken ShutdownToken() const;
     int ThreadCount() const;
 
+    // A queued unit of work; Run or Cancel is called exactly once.
+    struct Job {
+        virtual ~Job() = default;
+        virtual void Run() = 0;
+        virtual void Cancel() = 0;
+    };
+
 private:
+    // Holds the callable itself, so move-only callables work too.
+    template <typename F, typename R>
+    struct JobOf final : Job {
+        JobOf(F fn, CancellationToken token) : Fn(std::move(fn)), Token(std::move(token)) {}
+        void Run() override {
+            if (Token.IsCancellationRequested()) {
+                Cancel();
+                return;
+            }
+            try {
+                if constexpr (std::is_void_v<R>) {
+                    Fn();
+                    Source.SetResult();
+                } else {
+                    Source.SetResult(Fn());
+                }
+            } catch (...) {
+                Source.SetException(std::current_exception());
+            }
+        }
+        void Cancel() override { Source.SetException(std::make_exception_ptr(OperationCanceledException())); }
+
+        F Fn;
+        CancellationToken Token;
+        TaskCompletionSource<R> Source;
+    };
+
     struct State;
-    void Post(std::function<void()> job, std::function<void()> cancel);
+    void Post(std::unique_ptr<Job> job);
 
     std::shared_ptr<State> state_;
     std::vector<std::thread> threads_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Http/HttpStatusCode.h"
 #include "platform/Logging/CapturingLogger.h"
+#include "platform/Logging/CapturingLoggerFactory.h"
 #include "platform/Logging/MessageTemplate.h"
 #include "platform/Logging/NullLogger.h"
 
@@ -59,6 +60,19 @@ TEST(CapturingLogger, RecordsEverythingAboveItsLevel) {
 
     EXPECT_FALSE(NullLogger::Instance()->IsEnabled(LogLevel::Critical));
     EXPECT_EQ(NullLogger::OrNull(nullptr), NullLogger::Instance());
+}
+
+TEST(CapturingLoggerFactory, LoggersShareOneOrderedList) {
+    CapturingLoggerFactory factory(LogLevel::Information);
+    auto first = factory.CreateLogger(QStringLiteral("A"));
+    auto second = factory.CreateLogger(QStringLiteral("B"));
+    first->LogInformation(QStringLiteral("one"));
+    second->LogDebug(QStringLiteral("below the level"));
+    second->LogError(QStringLiteral("two"));
+    const auto records = factory.Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].Category, QStringLiteral("A"));
+    EXPECT_EQ(records[1].Category, QStringLiteral("B"));
 }
 
 TEST(HttpStatusCode, NamesOrNumbers) {

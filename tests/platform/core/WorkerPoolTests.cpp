@@ -51,7 +51,9 @@ TEST(WorkerPool, RunsJobsAndReturnsResults) {
     auto sum = pool.Run([] { return 20 + 22; });
     std::atomic<bool> ran{false};
     auto done = pool.Run([&] { ran = true; });
+    auto moveOnly = pool.Run([value = std::make_unique<int>(5)] { return *value; });
     EXPECT_EQ(sum.Get(), 42);
+    EXPECT_EQ(moveOnly.Get(), 5);
     done.Get();
     EXPECT_TRUE(ran);
 }
