@@ -32,7 +32,8 @@ protected:
 
     QString Today() const {
         QFile file(QDir(folder).filePath("corvanel-weather-" + clock->LocalToday().toString("yyyyMMdd") + ".log"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        // Compared with "\n" line ends on every platform.
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).replace("\r\n", "\n") : QString();
     }
 };
 
