@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Http/CurlTransport.h"
 
+#include "platform/Http/HttpClient.h"
 #include "platform/Http/HttpFailure.h"
 
 #include <curl/curl.h>
@@ -152,8 +153,10 @@ public:
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
-        if (curl_multi_add_handle(channel_->Multi, easy) != CURLM_OK)
+        if (curl_multi_add_handle(channel_->Multi, easy) != CURLM_OK) {
+            curl_slist_free_all(headers_); // the destructor does not run for a throwing constructor
             throw HttpFailure(HttpFailureKind::RequestFailed, QStringLiteral("Could not start the transfer."));
+        }
         added_ = true;
     }
 
@@ -353,6 +356,10 @@ CurlTransport::CurlTransport(Options options) : shared_(std::make_shared<Shared>
 CurlTransport::~CurlTransport() = default;
 
 std::unique_ptr<HttpResponse> CurlTransport::Send(const HttpRequest &request, const CancellationToken &token) {
+    // HttpClient checked these already; checked again for callers that use the transport alone.
+    HttpClient::ValidateUrl(request.Url);
+    for (const auto &[name, value] : request.Headers.Entries())
+        HttpClient::ValidateHeader(name, value);
     if (token.IsCancellationRequested())
         throw HttpFailure(HttpFailureKind::Cancelled, QStringLiteral("The request was cancelled."));
     auto transfer = std::make_unique<Transfer>(shared_, request);

@@ -236,6 +236,9 @@ TEST_F(CurlTransportTest, HeaderWithLineBreakIsNeverSent) {
                   client_->Get(server_.Url("/hello"), {}, {{QStringLiteral("x-api-key"), QStringLiteral("k\r\nX-Evil: 1")}});
               }),
               HttpFailureKind::InvalidRequest);
+    // Also when the transport is used without a client.
+    HttpRequest request{server_.Url("/hello"), {{QStringLiteral("X-Test"), QStringLiteral("a\nb")}}};
+    EXPECT_EQ(KindOf([&] { transport_->Send(request, {}); }), HttpFailureKind::InvalidRequest);
     EXPECT_TRUE(Paths().empty());
 }
 
