@@ -25,6 +25,15 @@ QString WithZeroSign(const QLocale &locale, double rounded, QString text) {
     return text;
 }
 
+// QLocale writes "nan" and "inf"; the standard numeric formats write "NaN" and "∞".
+std::optional<QString> NonFinite(const QLocale &locale, double value) {
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("\u221E") : locale.negativeSign() + QStringLiteral("\u221E");
+    return std::nullopt;
+}
+
 } // namespace
 
 Culture::Culture(QLocale locale) : locale_(std::move(locale)) {}
@@ -87,6 +96,8 @@ double Culture::RoundHalfAwayFromZero(double value, int decimals) {
 }
 
 QString Culture::FormatNumber(double value, int decimals) const {
+    if (const auto text = NonFinite(locale_, value))
+        return *text;
     decimals = std::clamp(decimals, 0, MaxDecimals);
     QLocale locale = locale_;
     locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
@@ -95,6 +106,8 @@ QString Culture::FormatNumber(double value, int decimals) const {
 }
 
 QString Culture::FormatFixed(double value, int decimals) const {
+    if (const auto text = NonFinite(locale_, value))
+        return *text;
     decimals = std::clamp(decimals, 0, MaxDecimals);
     QLocale locale = locale_;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);

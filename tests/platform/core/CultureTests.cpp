@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Corvanel::Platform;
 
 namespace {
@@ -45,6 +47,9 @@ TEST(Culture, NumberFormatsInEnUsAndDeDe) {
         EXPECT_EQ(deDe.Format(c.Value, format), QString::fromUtf8(c.DeDe)) << c.Value << " " << c.Format;
     }
     EXPECT_EQ(enUs.FormatInteger(-1234567), QStringLiteral("-1,234,567"));
+    EXPECT_EQ(enUs.Format(123456789.125, u"n2"), QStringLiteral("123,456,789.13"));
+    EXPECT_EQ(deDe.Format(std::numeric_limits<double>::quiet_NaN(), u"n1"), QStringLiteral("NaN"));
+    EXPECT_EQ(enUs.Format(-std::numeric_limits<double>::infinity(), u"F2"), QStringLiteral("-\u221E"));
 }
 
 TEST(Culture, CurrentFollowsTheProcessDefault) {
