@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/Services/Api/ApiConstants.h"
+#include "platform/Time/IClock.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvanel::Weather::Services::Api {
+
+// Where and how the local API listens. The defaults are the program's; tests pick port 0 (a free
+// port, read back from ApiHostService::Listening) and shorter limits.
+struct ApiHostOptions {
+    int Port = ApiConstants::ApiPort;
+    std::vector<std::string> Addresses{"127.0.0.1", "::1"};
+    // How long a location request waits for the UI thread to apply the change.
+    std::chrono::milliseconds UiThreadLimit{10000};
+    // How long stopping waits for the server's threads.
+    std::chrono::milliseconds StopLimit{5000};
+    // The source of the health reply's time stamp; the system clock when empty.
+    std::shared_ptr<Platform::IClock> Clock;
+};
+
+} // namespace Corvanel::Weather::Services::Api

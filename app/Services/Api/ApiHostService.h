@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/Services/Api/ApiHostOptions.h"
+#include "app/Services/Api/ApiPreferences.h"
+#include "app/Services/Api/IAddressSearch.h"
+#include "foundation/Interfaces/IDispatcher.h"
+#include "platform/Logging/ILogger.h"
+#include "platform/Threading/CancellationToken.h"
+#include "platform/Threading/CancellationTokenSource.h"
+#include "platform/Threading/Task.h"
+
+#include <memory>
+#include <optional>
+
+namespace Corvanel::Weather::Services::Api {
+
+class ApiWebApplication;
+
+// The local REST API, a hosted service: when the preferences switch it on at start, it serves
+// GET /api/health, /api/isalive and /api/location on the loopback addresses. Start and stop are
+// called one after the other by the service host, never at once.
+class ApiHostService {
+public:
+    static constexpr const char *LoggerCategory = "Corvanel.Weather.Services.Api.ApiHostService";
+
+    ApiHostService(std::shared_ptr<Platform::ILogger> logger, ApiPreferences preferencesStore,
+                   std::shared_ptr<Extensions::MVVM::V2::IDispatcher> dispatcher,
+                   std::shared_ptr<IAddressSearch> addressSearch, ApiHostOptions options = {});
+    ~ApiHostService();
+
+    ApiHostService(const ApiHostService &) = delete;
+    ApiHostService &operator=(const ApiHostService &) = delete;
+
+    // Sets up the server and starts its run; does not wait until it listens. A failure of the
+    // set-up is logged and fails the returned task; a failure to bind is logged only.
+    Platform::Task<void> StartAsync(const Platform::CancellationToken &token);
+    // Stops the server and waits for its threads (up to the stop limit). Never fails.
+    Platform::Task<void> StopAsync(const Platform::CancellationToken &token);
+
+    // Completes with the port once every listener is bound, or fails with the bind error.
+    // Invalid before StartAsync and when switched off.
+    Platform::Task<int> Listening() const { return _listening; }
+
+private:
+    std::shared_ptr<Platform::ILogger> _logger;
+    ApiPreferences _preferencesStore;
+    std::shared_ptr<Extensions::MVVM::V2::IDispatcher> _dispatcher;
+    std::shared_ptr<IAddressSearch> _addressSearch;
+    ApiHostOptions _options;
+    std::unique_ptr<ApiWebApplication> _app;
+    std::optional<Platform::CancellationTokenSource> _cancellationTokenSource;
+    Platform::Task<int> _listening;
+};
+
+} // namespace Corvanel::Weather::Services::Api

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#include "app/Services/Api/ApiWebApplication.h"
+
+namespace Corvanel::Weather::Services::Api {
+
+ApiWebApplication::ApiWebApplication(std::shared_ptr<ApiEndpoints> endpoints, const std::vector<std::string> &addresses,
+                                     int port)
+    : _endpoints(std::move(endpoints)), _port(port) {
+    for (const std::string &address : addresses)
+        _listeners.push_back(std::make_unique<ApiListener>(_endpoints, address));
+}
+
+ApiWebApplication::~ApiWebApplication() { Dispose(std::chrono::milliseconds(0)); }
+
+bool ApiWebApplication::Run(Platform::CancellationToken startToken, std::function<void(int)> bound,
+                            std::function<void(std::exception_ptr)> failed) {
+    if (startToken.IsCancellationRequested())
+        return false;
+    _runThread = std::thread([this, bound = std::move(bound), failed = std::move(failed)] {
+        // Binding only: the listeners serve on threads of their own.
+        std::lock_guard lock(_mutex);
+        if (_disposing)
+            return;
+        try {
+            int port = _port;
+            for (auto &listener : _listeners)
+                port = listener->Bind(port);
+            _endpoints->SetPort(port);
+            if (bound)
+                bound(port);
+            for (auto &listener : _listeners)
+                listener->Start(failed);
+        } catch (...) {
+            const auto now = std::chrono::steady_clock::now();
+            for (auto &listener : _listeners)
+                listener->Stop(now);
+            if (failed)
+                failed(std::current_exception());
+        }
+    });
+    return true;
+}
+
+bool ApiWebApplication::Dispose(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    {
+        std::lock_guard lock(_mutex);
+        _disposing = true;
+    }
+    if (_runThread.joinable())
+        _runThread.join();
+    bool ended = true;
+    for (auto &listener : _listeners)
+        ended = listener->Stop(deadline) && ended;
+    return ended;
+}
+
+} // namespace Corvanel::Weather::Services::Api
