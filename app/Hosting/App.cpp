@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "app/Hosting/App.h"
+
+#include "app/Hosting/AppLifecycle.h"
+#include "app/Hosting/ApplicationHelper.h"
+#include "app/Hosting/ExceptionHandlers.h"
+#include "app/Hosting/QtDispatcher.h"
+#include "app/Hosting/TerminationSignals.h"
+#include "app/Logging/GlobalLogger.h"
+
+#include "platform/Threading/WorkerPool.h"
+#include "platform/Time/SystemClock.h"
+
+#include <QGuiApplication>
+
+#include <atomic>
+#include <cstdio>
+
+namespace Corvanel::Weather {
+
+using Hosting::ServiceCollection;
+using Hosting::ServiceHost;
+
+namespace {
+
+// Lives until the process ends: the process-wide handler may still reach it late.
+std::unique_ptr<AppLifecycle> g_lifecycle;
+std::atomic<bool> g_isFirstInstance = true;
+
+constexpr int WorkerThreads = 4;
+constexpr auto WorkerShutdownLimit = std::chrono::seconds(2);
+
+void WriteToConsole(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+} // namespace
+
+std::shared_ptr<ServiceHost> App::Host()
+{
+    return g_lifecycle ? g_lifecycle->Host() : nullptr;
+}
+
+bool App::IsFirstInstance()
+{
+    return g_isFirstInstance.load();
+}
+
+std::unique_ptr<ISingleInstanceLock> App::TryCreateSingleInstanceMutex()
+{
+    auto lock = CreateSingleInstanceLock(MutexName);
+    g_isFirstInstance.store(lock->IsFirstInstance());
+    return lock;
+}
+
+int App::Run(QGuiApplication &application, Lifetime lifetime, std::unique_ptr<ISingleInstanceLock> lock,
+             const ConfigureServices &configure)
+{
+    auto dispatcher = std::make_shared<Hosting::QtDispatcher>();
+
+    // What the platform gives every service; the program's own registrations follow.
+    ServiceCollection services;
+    services.AddSingletonInstance<Corvanel::Extensions::MVVM::V2::IDispatcher>(dispatcher);
+    services.AddSingletonInstance<Corvanel::Platform::IClock>(Corvanel::Platform::SystemClock::Instance());
+    services.AddSingleton<Corvanel::Platform::WorkerPool>(
+        [](Hosting::ServiceProvider &) { return std::make_shared<Corvanel::Platform::WorkerPool>(WorkerThreads); },
+        [](Corvanel::Platform::WorkerPool &pool) { pool.Shutdown(WorkerShutdownLimit); });
+    if (configure)
+        configure(services);
+
+    auto host = std::make_shared<ServiceHost>(services);
+    host->Start();
+
+    AppLifecycle::Dependencies dependencies;
+    dependencies.Logger = [] { return Logging::GlobalLogger::Logger(); };
+    dependencies.CloseLogger = [] { Logging::GlobalLogger::CloseAndFlush(); };
+    dependencies.Clock = Corvanel::Platform::SystemClock::Instance();
+    dependencies.LogDirectory = Helpers::ApplicationHelper::LogDirectory();
+    dependencies.PostToUiThread = [weak = std::weak_ptr(dispatcher)](std::function<void()> work) {
+        if (auto current = weak.lock())
+            current->Post(std::move(work));
+    };
+    dependencies.Console = &WriteToConsole;
+    g_lifecycle = std::make_unique<AppLifecycle>(std::move(dependencies), host, std::move(lock));
+
+    ExceptionHandlers::Install(*g_lifecycle, *dispatcher);
+    OnFrameworkInitializationCompleted(lifetime);
+
+    int exitCode = 0;
+    {
+        Hosting::TerminationSignals terminationSignals;
+        exitCode = application.exec();
+    }
+
+    // Both lifetimes end here, also after SIGTERM or SIGINT.
+    g_lifecycle->OnApplicationExit();
+    g_lifecycle->StopHost();
+    ExceptionHandlers::Uninstall(dispatcher.get());
+    return exitCode;
+}
+
+void App::OnFrameworkInitializationCompleted(Lifetime lifetime)
+{
+    // The first view (the root view model taken from the container and shown in the main window,
+    // or as the framebuffer's root view) and the About window come with the views.
+    (void)lifetime;
+}
+
+} // namespace Corvanel::Weather

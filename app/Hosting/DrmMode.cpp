@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "app/Hosting/DrmMode.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace Corvanel::Weather::Hosting {
+
+bool DrmMode::IsRequested(const QStringList &arguments)
+{
+    return arguments.contains(Argument, Qt::CaseSensitive);
+}
+
+bool DrmMode::IsRequested(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] != nullptr && std::strcmp(argv[i], "--drm") == 0)
+            return true;
+    }
+    return false;
+}
+
+QByteArray DrmMode::KmsConfig()
+{
+    QJsonObject config;
+    config.insert(QStringLiteral("device"), Card);
+    config.insert(QStringLiteral("hwcursor"), false);
+    return QJsonDocument(config).toJson(QJsonDocument::Compact);
+}
+
+bool DrmMode::Configure(const QString &folder)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    if (!QDir().mkpath(folder))
+        return false;
+    const QString path = QDir(folder).filePath(QStringLiteral("tavelo-forecast-kms.json"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray config = KmsConfig();
+    if (file.write(config) != config.size() || !file.commit())
+        return false;
+    qputenv("QT_QPA_PLATFORM", "eglfs");
+    qputenv("QT_QPA_EGLFS_INTEGRATION", "eglfs_kms");
+    // Qt takes a file path here, not the JSON itself.
+    qputenv("QT_QPA_EGLFS_KMS_CONFIG", QFile::encodeName(path));
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "1");
+    return true;
+}
+
+} // namespace Corvanel::Weather::Hosting

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#include "app/Hosting/Program.h"
+
+#include "app/Hosting/ApplicationHelper.h"
+#include "app/Hosting/Constants.h"
+#include "app/Hosting/DrmMode.h"
+#include "app/Logging/GlobalLogger.h"
+#include "app/Logging/LoggingConfiguration.h"
+#include "app/Logging/QtMessageRouter.h"
+
+#include "platform/Logging/LogException.h"
+
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+namespace Corvanel::Weather {
+
+using Assets::Constants;
+using Corvanel::Platform::LogException;
+using Helpers::ApplicationHelper;
+using Logging::GlobalLogger;
+
+int Program::Main(int argc, char **argv, const App::ConfigureServices &configure)
+{
+    // Created before anything else and not guarded: without it nothing could be reported.
+    auto core = Logging::LoggingConfiguration::CreateDefault(ApplicationHelper::LogDirectory());
+    GlobalLogger::Install(core);
+    Logging::QtMessageRouter::Install(core);
+
+    int exitCode = -1;
+    try {
+        GlobalLogger::Logger()->LogInformation("Starting {AppName}...", Constants::AppName);
+        GlobalLogger::Logger()->LogInformation("Platform: {Platform}, OS: {OS}", QSysInfo::kernelType(),
+                                               QSysInfo::prettyProductName() + QLatin1Char(' ') + QSysInfo::kernelVersion());
+        const std::optional<int> result = Hosting::DrmMode::IsRequested(argc, argv) ? StartDrmMode(argc, argv, configure)
+                                                                           : StartDesktopMode(argc, argv, configure);
+        if (!result) {
+            // A second instance ends with nothing but the start lines in the log.
+            Logging::QtMessageRouter::Uninstall();
+            GlobalLogger::CloseAndFlush();
+            return 0;
+        }
+        exitCode = *result;
+        GlobalLogger::Logger()->LogInformation("Application exited with code {ExitCode}", exitCode);
+    } catch (...) {
+        GlobalLogger::Logger()->LogCritical(LogException::From(std::current_exception()),
+                                            "{AppName} application terminated unexpectedly", Constants::AppName);
+        exitCode = -1;
+    }
+    Logging::QtMessageRouter::Uninstall();
+    GlobalLogger::CloseAndFlush();
+    return exitCode;
+}
+
+std::optional<int> Program::StartDesktopMode(int &argc, char **argv, const App::ConfigureServices &configure)
+{
+    GlobalLogger::Logger()->LogInformation("Starting in desktop mode");
+    return RunLifetime(argc, argv, App::Lifetime::Desktop, configure);
+}
+
+std::optional<int> Program::StartDrmMode(int &argc, char **argv, const App::ConfigureServices &configure)
+{
+    GlobalLogger::Logger()->LogInformation("Starting in Linux DRM mode (touchscreen supported natively)");
+    // The user's runtime folder is private to the user, so nobody can plant another card there.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = ApplicationHelper::AppDataRoot() + QLatin1Char('/') + ApplicationHelper::SettingsFolderName;
+    if (!Hosting::DrmMode::Configure(folder))
+        GlobalLogger::Logger()->LogWarning("Could not write the display configuration to {Folder}", folder);
+    return RunLifetime(argc, argv, App::Lifetime::LinuxFramebuffer, configure);
+}
+
+std::optional<int> Program::RunLifetime(int &argc, char **argv, App::Lifetime lifetime,
+                                        const App::ConfigureServices &configure)
+{
+    // The lock comes first, so a second copy ends before it opens a display or builds a host.
+    auto lock = App::TryCreateSingleInstanceMutex();
+    if (!lock->IsFirstInstance())
+        return std::nullopt;
+
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(Constants::AppName);
+    QGuiApplication::setApplicationVersion(Constants::AppVersion);
+    return App::Run(application, lifetime, std::move(lock), configure);
+}
+
+} // namespace Corvanel::Weather

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/Hosting/App.h"
+
+#include <optional>
+
+namespace Corvanel::Weather {
+
+// The entry point: the global logger, the start lines, then the desktop or the framebuffer
+// lifetime, and the exit code.
+class Program
+{
+public:
+    static int Main(int argc, char **argv, const App::ConfigureServices &configure);
+
+    // Each runs its lifetime until the event loop ends and returns its exit code; none for a
+    // second instance, which ends before it builds anything.
+    static std::optional<int> StartDesktopMode(int &argc, char **argv, const App::ConfigureServices &configure);
+    static std::optional<int> StartDrmMode(int &argc, char **argv, const App::ConfigureServices &configure);
+
+private:
+    static std::optional<int> RunLifetime(int &argc, char **argv, App::Lifetime lifetime,
+                                          const App::ConfigureServices &configure);
+};
+
+} // namespace Corvanel::Weather

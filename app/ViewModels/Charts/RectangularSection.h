@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QMetaType>
+#include <QObject>
+
+namespace Corvanel::Weather::ViewModels::Charts {
+
+// A shaded band of a chart: X from Xi to Xj (ticks), Y from Yi to Yj, filled with Fill.
+class RectangularSection
+{
+    Q_GADGET
+    Q_PROPERTY(double Xi MEMBER Xi)
+    Q_PROPERTY(double Xj MEMBER Xj)
+    Q_PROPERTY(double Yi MEMBER Yi)
+    Q_PROPERTY(double Yj MEMBER Yj)
+    Q_PROPERTY(QColor Fill MEMBER Fill)
+    Q_PROPERTY(QString Label MEMBER Label)
+    Q_PROPERTY(double LabelSize MEMBER LabelSize)
+
+public:
+    bool operator==(const RectangularSection &other) const = default;
+
+    double Xi = 0;
+    double Xj = 0;
+    double Yi = 0;
+    double Yj = 0;
+    QColor Fill;
+    QString Label = QStringLiteral("");
+    double LabelSize = 12;
+};
+
+} // namespace Corvanel::Weather::ViewModels::Charts

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "foundation/Commands/CommandBase.h"
+#include "foundation/Models/ModelBase.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace Corvanel::Weather::ViewModels {
+
+// One button of the content modal: its caption, the creator's command and an enabled flag.
+class ModalContentDialogButton : public Extensions::MVVM::V2::ModelBase
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ Text CONSTANT)
+    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::CommandBase* Command READ Command CONSTANT)
+    TAVELO_PROPERTY(bool, IsEnabled, false)
+
+public:
+    ModalContentDialogButton(QString text, std::shared_ptr<Extensions::MVVM::V2::CommandBase> command,
+                             bool isEnabled);
+
+    const QString &Text() const { return _text; }
+    Extensions::MVVM::V2::CommandBase *Command() const { return _command.get(); }
+
+private:
+    QString _text;
+    std::shared_ptr<Extensions::MVVM::V2::CommandBase> _command;
+};
+
+} // namespace Corvanel::Weather::ViewModels

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/ViewModels/ModalContentDialogButton.h"
+#include "foundation/Models/ModelBase.h"
+#include "foundation/Models/ObservableCollection.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace Corvanel::Weather::ViewModels {
+
+// The content modal: an optional title, a content object and a row of buttons. Its user sets
+// the properties directly, on the UI thread. The content is the dialog's view model; the view
+// shown for it is chosen by its type.
+class ModalContentDialogViewModel : public Extensions::MVVM::V2::ModelBase
+{
+    Q_OBJECT
+    TAVELO_PROPERTY(bool, IsOpen, false)
+    TAVELO_PROPERTY_CUSTOM(QString, Title)
+    TAVELO_PROPERTY(bool, HasTitle, false)
+    TAVELO_PROPERTY(std::shared_ptr<QObject>, Content)
+    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::ObservableCollectionBase* Buttons READ qmlButtons CONSTANT)
+
+public:
+    using ButtonPointer = std::shared_ptr<ModalContentDialogButton>;
+    using ButtonCollection = Extensions::MVVM::V2::ObservableCollection<ButtonPointer>;
+
+    ModalContentDialogViewModel();
+
+    const QString &Title() const { return m_Title; }
+    void SetTitle(QString value);
+
+    ButtonCollection &Buttons() const { return *_buttons; }
+
+private:
+    Extensions::MVVM::V2::ObservableCollectionBase *qmlButtons() const { return _buttons.get(); }
+
+    std::unique_ptr<ButtonCollection> _buttons;
+};
+
+} // namespace Corvanel::Weather::ViewModels
