@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+#include "app/Services/Preferences/IndentedJsonWriter.h"
+
+#include <stdexcept>
+
+namespace Corvanel::Weather::Services {
+
+namespace {
+
+void AppendUnicodeEscape(QByteArray& out, char16_t unit)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    out.append("\\u");
+    out.append(digits[(unit >> 12) & 0xF]);
+    out.append(digits[(unit >> 8) & 0xF]);
+    out.append(digits[(unit >> 4) & 0xF]);
+    out.append(digits[unit & 0xF]);
+}
+
+} // namespace
+
+IndentedJsonWriter::IndentedJsonWriter(QByteArray lineEnd) : _lineEnd(std::move(lineEnd)) {}
+
+QByteArray IndentedJsonWriter::DefaultLineEnd()
+{
+#ifdef Q_OS_WIN
+    return QByteArrayLiteral("\r\n");
+#else
+    return QByteArrayLiteral("\n");
+#endif
+}
+
+QByteArray IndentedJsonWriter::Escape(const QString& value)
+{
+    QByteArray out;
+    out.reserve(value.size());
+    // UTF-16 units one by one: characters beyond the BMP come out as their surrogate pair.
+    for (const QChar ch : value) {
+        const char16_t unit = ch.unicode();
+        switch (unit) {
+        case u'\\': out.append("\\\\"); continue;
+        case u'\n': out.append("\\n"); continue;
+        case u'\r': out.append("\\r"); continue;
+        case u'\t': out.append("\\t"); continue;
+        case u'\b': out.append("\\b"); continue;
+        case u'\f': out.append("\\f"); continue;
+        case u'"': case u'&': case u'\'': case u'+': case u'<': case u'>': case u'`':
+            AppendUnicodeEscape(out, unit);
+            continue;
+        default:
+            break;
+        }
+        if (unit < 0x20 || unit > 0x7E)
+            AppendUnicodeEscape(out, unit);
+        else
+            out.append(static_cast<char>(unit));
+    }
+    return out;
+}
+
+void IndentedJsonWriter::NewLine(std::size_t depth)
+{
+    _text.append(_lineEnd);
+    _text.append(QByteArray(static_cast<qsizetype>(depth * 4), ' '));
+}
+
+void IndentedJsonWriter::BeforeValue()
+{
+    if (_afterName) {
+        _afterName = false;
+        return;
+    }
+    if (_counts.empty())
+        return; // the document's root value
+    if (_counts.back()++ > 0)
+        _text.append(',');
+    NewLine(_counts.size());
+}
+
+void IndentedJsonWriter::Start(char brace)
+{
+    BeforeValue();
+    _text.append(brace);
+    _counts.push_back(0);
+}
+
+void IndentedJsonWriter::End(char brace)
+{
+    if (_counts.empty() || _afterName)
+        throw std::logic_error("IndentedJsonWriter: unbalanced container");
+    const bool hadEntries = _counts.back() > 0;
+    _counts.pop_back();
+    if (hadEntries)
+        NewLine(_counts.size());
+    _text.append(brace);
+}
+
+void IndentedJsonWriter::StartObject() { Start('{'); }
+void IndentedJsonWriter::EndObject() { End('}'); }
+void IndentedJsonWriter::StartArray() { Start('['); }
+void IndentedJsonWriter::EndArray() { End(']'); }
+
+void IndentedJsonWriter::Name(std::string_view name)
+{
+    if (_counts.empty() || _afterName)
+        throw std::logic_error("IndentedJsonWriter: a name outside an object");
+    if (_counts.back()++ > 0)
+        _text.append(',');
+    NewLine(_counts.size());
+    _text.append('"');
+    _text.append(Escape(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+    _text.append("\": ");
+    _afterName = true;
+}
+
+void IndentedJsonWriter::String(const QString& value)
+{
+    if (value.isNull()) {
+        Null();
+        return;
+    }
+    BeforeValue();
+    _text.append('"');
+    _text.append(Escape(value));
+    _text.append('"');
+}
+
+void IndentedJsonWriter::Null()
+{
+    BeforeValue();
+    _text.append("null");
+}
+
+void IndentedJsonWriter::Bool(bool value)
+{
+    BeforeValue();
+    _text.append(value ? "true" : "false");
+}
+
+void IndentedJsonWriter::Number(std::int64_t value)
+{
+    BeforeValue();
+    _text.append(QByteArray::number(static_cast<qlonglong>(value)));
+}
+
+} // namespace Corvanel::Weather::Services

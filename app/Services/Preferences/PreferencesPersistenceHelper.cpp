@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: MIT
+#include "app/Services/Preferences/PreferencesPersistenceHelper.h"
+
+#include "app/Services/Preferences/AtomicFileWriter.h"
+#include "app/Services/Preferences/PreferencesJsonContext.h"
+#include "app/Services/Preferences/ProtectedKeyText.h"
+#include "app/Stores/PreferencesStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Corvanel::Weather::Services {
+
+using Models::DTO::LocationDto;
+using Models::DTO::PreferencesDto;
+using Models::Implementation::Geocoding::AddressLocationModel;
+using Stores::PreferencesStore;
+
+namespace {
+
+std::optional<QByteArray> ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// The folder that mkpath would have to create into: the nearest one that exists.
+bool NearestExistingFolderRefusesWriting(const QString& folder)
+{
+    QFileInfo info(folder);
+    while (!info.exists()) {
+        const QString parent = info.absolutePath();
+        if (parent == info.absoluteFilePath())
+            return false;
+        info = QFileInfo(parent);
+    }
+    return info.isDir() && !info.isWritable();
+}
+
+} // namespace
+
+PreferencesPersistenceHelper::PreferencesPersistenceHelper(QString preferencesFile,
+                                                           std::shared_ptr<ISecretProtector> protector)
+    : _preferencesFile(std::move(preferencesFile)), _protector(std::move(protector))
+{
+}
+
+std::optional<PreferencesDto> PreferencesPersistenceHelper::ParseFile(const QByteArray& bytes) noexcept
+{
+    try {
+        return PreferencesJsonContext::Read(bytes);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool PreferencesPersistenceHelper::LoadPreferences(PreferencesStore& store) const noexcept
+{
+    try {
+        if (!QFileInfo::exists(_preferencesFile)) {
+            _lastLoadRejectedFile = false;
+            return false;
+        }
+        _lastLoadRejectedFile = true;
+        const auto bytes = ReadWholeFile(_preferencesFile);
+        if (!bytes)
+            return false;
+        auto record = ParseFile(*bytes);
+        if (!record)
+            return false;
+
+        std::optional<QString> unopened;
+        if (ProtectedKeyText::IsProtected(record->AtmosporeApiKey)) {
+            const auto plain = _protector ? ProtectedKeyText::Open(*_protector, record->AtmosporeApiKey)
+                                          : std::nullopt;
+            if (plain) {
+                record->AtmosporeApiKey = *plain;
+            } else {
+                unopened = record->AtmosporeApiKey;
+                record->AtmosporeApiKey = QString();
+            }
+        }
+        MapFromDto(*record, store);
+        store.SetUnopenedStoredApiKey(std::move(unopened));
+        _lastLoadRejectedFile = false;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+QString PreferencesPersistenceHelper::StoredKeyText(const PreferencesStore& store) const
+{
+    const QString& key = store.AtmosporeApiKey();
+    if (key.isNull())
+        return store.UnopenedStoredApiKey().value_or(QString());
+    if (key.isEmpty())
+        return key;
+    if (!_protector)
+        throw PreferencesSaveError("The pollen service key cannot be protected: no protection is available.");
+    try {
+        return ProtectedKeyText::Protect(*_protector, key);
+    } catch (const SecretProtectionError& error) {
+        throw PreferencesSaveError(std::string("The pollen service key cannot be protected: ") + error.what());
+    }
+}
+
+bool PreferencesPersistenceHelper::KeepUnusableFileAside() const
+{
+    if (!QFileInfo::exists(_preferencesFile))
+        return true;
+    const auto bytes = ReadWholeFile(_preferencesFile);
+    if (!bytes)
+        return false; // it cannot be kept, so it must not be replaced either
+    if (!_lastLoadRejectedFile && ParseFile(*bytes))
+        return true;
+    if (AtomicFileWriter::Write(InvalidFileCopy(), *bytes) != AtomicFileWriter::Result::Written)
+        return false;
+    _lastLoadRejectedFile = false;
+    return true;
+}
+
+bool PreferencesPersistenceHelper::SavePreferences(const PreferencesStore& store) const
+{
+    PreferencesDto record = MapToDto(store);
+    record.AtmosporeApiKey = StoredKeyText(store);
+    const QByteArray text = PreferencesJsonContext::Write(record);
+
+    const QString folder = QFileInfo(_preferencesFile).absolutePath();
+    if (_preferencesFile.isEmpty() || QFileInfo(_preferencesFile).isDir())
+        return false;
+    if (!QDir().mkpath(folder)) {
+        if (NearestExistingFolderRefusesWriting(folder))
+            throw PreferencesSaveError("Access to the preferences folder was refused.");
+        return false;
+    }
+#ifndef Q_OS_WIN
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+#endif
+    if (!KeepUnusableFileAside())
+        return false;
+    switch (AtomicFileWriter::Write(_preferencesFile, text, _beforeReplace)) {
+    case AtomicFileWriter::Result::Written:
+        return true;
+    case AtomicFileWriter::Result::AccessDenied:
+        throw PreferencesSaveError("Access to the preferences folder was refused.");
+    case AtomicFileWriter::Result::Failed:
+        break;
+    }
+    return false;
+}
+
+PreferencesDto PreferencesPersistenceHelper::MapToDto(const PreferencesStore& store)
+{
+    PreferencesDto record;
+    record.IsDesktopMode = store.IsDesktopMode();
+    record.IsRaspberryPi = store.IsRaspberryPi();
+    record.UseBackendApi = store.UseBackendApi();
+    record.SelectedRefreshInterval = store.SelectedRefreshInterval();
+    record.SelectedTemperatureUnit = store.SelectedTemperatureUnit();
+    record.SelectedSoilMoistureUnit = store.SelectedSoilMoistureUnit();
+    record.SelectedTimeFormatUnit = store.SelectedTimeFormatUnit();
+    record.SelectedDistanceUnit = store.SelectedDistanceUnit();
+    record.SelectedBarometerUnit = store.SelectedBarometerUnit();
+    record.SelectedWindSpeedUnit = store.SelectedWindSpeedUnit();
+    record.SelectedWindowStyle = store.SelectedWindowStyle();
+    record.AtmosporeApiKey = store.AtmosporeApiKey();
+    if (const auto& current = store.CurrentLocation())
+        record.CurrentLocation = MapLocationToDto(*current);
+    if (const auto& locations = store.Locations()) {
+        std::vector<LocationDto> entries;
+        entries.reserve(static_cast<std::size_t>(locations->Count()));
+        for (const auto& location : *locations)
+            if (location)
+                entries.push_back(MapLocationToDto(*location));
+        record.Locations = std::move(entries);
+    }
+    return record;
+}
+
+void PreferencesPersistenceHelper::MapFromDto(const PreferencesDto& record, PreferencesStore& store)
+{
+    store.SetIsDesktopMode(record.IsDesktopMode);
+    store.SetIsRaspberryPi(record.IsRaspberryPi);
+    store.SetUseBackendApi(record.UseBackendApi);
+    if (record.SelectedRefreshInterval)
+        store.SetSelectedRefreshInterval(record.SelectedRefreshInterval);
+    store.SetSelectedTemperatureUnit(record.SelectedTemperatureUnit);
+    store.SetSelectedSoilMoistureUnit(record.SelectedSoilMoistureUnit);
+    store.SetSelectedTimeFormatUnit(record.SelectedTimeFormatUnit);
+    store.SetSelectedDistanceUnit(record.SelectedDistanceUnit);
+    store.SetSelectedBarometerUnit(record.SelectedBarometerUnit);
+    store.SetSelectedWindSpeedUnit(record.SelectedWindSpeedUnit);
+    store.SetSelectedWindowStyle(record.SelectedWindowStyle);
+    store.SetAtmosporeApiKey(record.AtmosporeApiKey);
+    if (record.CurrentLocation)
+        store.SetCurrentLocation(MapDtoToLocation(*record.CurrentLocation));
+    if (record.Locations && !record.Locations->empty()) {
+        auto locations = std::make_shared<Stores::LocationCollection>();
+        for (const LocationDto& entry : *record.Locations)
+            locations->Add(MapDtoToLocation(entry));
+        store.SetLocations(std::move(locations));
+    }
+}
+
+LocationDto PreferencesPersistenceHelper::MapLocationToDto(const AddressLocationModel& location)
+{
+    LocationDto record;
+    record.City = location.City();
+    record.Zip = location.Zip();
+    record.State = location.State();
+    record.County = location.County();
+    record.Country = location.Country();
+    record.Latitude = location.Latitude();
+    record.Longitude = location.Longitude();
+    record.Key = location.Key();
+    record.IsSelected = location.IsSelected();
+    return record;
+}
+
+std::shared_ptr<AddressLocationModel> PreferencesPersistenceHelper::MapDtoToLocation(const LocationDto& record)
+{
+    auto location = std::make_shared<AddressLocationModel>();
+    location->SetCity(record.City);
+    location->SetZip(record.Zip);
+    location->SetState(record.State);
+    location->SetCounty(record.County);
+    location->SetCountry(record.Country);
+    location->SetLatitude(record.Latitude);
+    location->SetLongitude(record.Longitude);
+    location->SetKey(record.Key);
+    location->SetIsSelected(record.IsSelected);
+    return location;
+}
+
+} // namespace Corvanel::Weather::Services

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/Models/DTO/LocationDto.h"
+#include "app/Models/DTO/PreferencesDto.h"
+#include "app/Services/Preferences/ISecretProtector.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace Corvanel::Weather::Models::Implementation::Geocoding {
+class AddressLocationModel;
+}
+
+namespace Corvanel::Weather::Stores {
+class PreferencesStore;
+}
+
+namespace Corvanel::Weather::Services {
+
+// A save that failed for a reason the caller should log: access to the folder was refused, or
+// the key could not be protected. The text never holds the key.
+class PreferencesSaveError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads and writes the persisted part of the preferences store as one JSON document
+// (settings/preferences.json). The pollen-service key is stored protected; a plain key found
+// in the file is used and written back protected at the next save.
+class PreferencesPersistenceHelper
+{
+public:
+    PreferencesPersistenceHelper(QString preferencesFile, std::shared_ptr<ISecretProtector> protector);
+
+    const QString& PreferencesFile() const { return _preferencesFile; }
+    // Where an unusable file is kept before anything overwrites it.
+    QString InvalidFileCopy() const { return _preferencesFile + QStringLiteral(".invalid"); }
+
+    // True when the file was read and applied. False when it is missing, cannot be read or is
+    // not a valid preferences document; the store then applies its defaults. Never throws and
+    // logs nothing.
+    bool LoadPreferences(Stores::PreferencesStore& store) const noexcept;
+
+    // True when the file was written. False for an input/output failure (nothing logged, an
+    // earlier file stays whole). Throws PreferencesSaveError when access is refused or the key
+    // cannot be protected; a failure while building the record passes through as it is.
+    bool SavePreferences(const Stores::PreferencesStore& store) const;
+
+    static Models::DTO::PreferencesDto MapToDto(const Stores::PreferencesStore& store);
+    static void MapFromDto(const Models::DTO::PreferencesDto& record, Stores::PreferencesStore& store);
+    static Models::DTO::LocationDto MapLocationToDto(
+        const Models::Implementation::Geocoding::AddressLocationModel& location);
+    static std::shared_ptr<Models::Implementation::Geocoding::AddressLocationModel> MapDtoToLocation(
+        const Models::DTO::LocationDto& record);
+
+    // Test seam: runs after the new text is on disk and before it replaces the file.
+    void SetBeforeReplaceHook(std::function<void()> hook) { _beforeReplace = std::move(hook); }
+
+private:
+    static std::optional<Models::DTO::PreferencesDto> ParseFile(const QByteArray& bytes) noexcept;
+    QString StoredKeyText(const Stores::PreferencesStore& store) const;
+    bool KeepUnusableFileAside() const;
+
+    QString _preferencesFile;
+    std::shared_ptr<ISecretProtector> _protector;
+    std::function<void()> _beforeReplace;
+    // Set when the last load found the file there but unusable (also when it could not be read).
+    mutable std::atomic<bool> _lastLoadRejectedFile{false};
+};
+
+} // namespace Corvanel::Weather::Services

@@ -1,0 +1,361 @@
+// SPDX-License-Identifier: MIT
+#include "PreferencesTestSupport.h"
+
+#include "app/Services/Preferences/PreferencesJsonContext.h"
+#include "app/Services/Preferences/PreferencesPersistenceHelper.h"
+#include "app/Services/Preferences/ProtectedKeyText.h"
+#include "app/Stores/PreferencesStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+using Corvanel::Weather::Models::WindowStyleMode;
+using Corvanel::Weather::Services::PreferencesJsonContext;
+using Corvanel::Weather::Services::PreferencesPersistenceHelper;
+using Corvanel::Weather::Services::PreferencesSaveError;
+using Corvanel::Weather::Stores::LocationCollection;
+using Corvanel::Weather::Stores::LocationModel;
+using Corvanel::Weather::Stores::PreferencesStore;
+namespace Units = Corvanel::Weather::Models::Implementation;
+using PreferencesTests::FakeSecretProtector;
+using PreferencesTests::Fixture;
+using PreferencesTests::ReadAll;
+using PreferencesTests::WriteAll;
+
+class PreferencesFile : public ::testing::Test
+{
+protected:
+    QString File() const { return _dir.filePath(QStringLiteral("settings/preferences.json")); }
+    std::shared_ptr<PreferencesPersistenceHelper> Helper()
+    {
+        return std::make_shared<PreferencesPersistenceHelper>(File(), protector);
+    }
+    void Place(const QByteArray& bytes)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(File()).absolutePath()));
+        ASSERT_TRUE(WriteAll(File(), bytes));
+    }
+    void PlaceFixture(const char* name)
+    {
+        const QByteArray bytes = ReadAll(Fixture(name));
+        ASSERT_FALSE(bytes.isEmpty()) << name;
+        Place(bytes);
+    }
+    std::shared_ptr<PreferencesStore> Load()
+    {
+        PreferencesStore::Dependencies dependencies;
+        dependencies.Persistence = Helper();
+        return std::make_shared<PreferencesStore>(std::move(dependencies));
+    }
+
+    std::shared_ptr<FakeSecretProtector> protector = std::make_shared<FakeSecretProtector>();
+
+private:
+    QTemporaryDir _dir;
+};
+
+std::shared_ptr<LocationModel> Location(const QString& city, const QString& latitude, const QString& longitude,
+                                        bool selected)
+{
+    auto location = std::make_shared<LocationModel>();
+    location->SetCity(city);
+    location->SetCounty(QStringLiteral("County <&>"));
+    location->SetState(QStringLiteral("ST"));
+    location->SetCountry(QStringLiteral("CH"));
+    location->SetLatitude(latitude);
+    location->SetLongitude(longitude);
+    location->SetKey(LocationModel::ComputeKey(latitude, longitude));
+    location->SetIsSelected(selected);
+    return location; // Zip stays null
+}
+
+// A store with every stored property away from its default.
+void FillStore(PreferencesStore& store)
+{
+    store.SetIsDesktopMode(false);
+    store.SetIsRaspberryPi(true);
+    store.SetUseBackendApi(true);
+    store.SetSelectedRefreshInterval(30);
+    store.SetSelectedTemperatureUnit(Units::TemperatureUnits::Celsius);
+    store.SetSelectedSoilMoistureUnit(Units::SoilMoistureUnits::Index);
+    store.SetSelectedTimeFormatUnit(Units::TimeFormatUnits::TwentyFourHr);
+    store.SetSelectedDistanceUnit(Units::DistanceUnits::Metric);
+    store.SetSelectedBarometerUnit(Units::BarometerUnits::HPa);
+    store.SetSelectedWindSpeedUnit(Units::WindSpeedUnits::KmHr);
+    store.SetSelectedWindowStyle(WindowStyleMode::Acrylic);
+    store.SetAtmosporeApiKey(QStringLiteral("key-1234"));
+    store.SetCurrentLocation(Location(QStringLiteral("Z\u00fcrich"), QStringLiteral("47.37"), QStringLiteral("8.54"), true));
+    auto locations = std::make_shared<LocationCollection>();
+    locations->Add(Location(QStringLiteral("Z\u00fcrich"), QStringLiteral("47.37"), QStringLiteral("8.54"), true));
+    locations->Add(Location(QStringLiteral("O'Brien \"+\" `x`"), QStringLiteral("-1"), QStringLiteral("2"), false));
+    store.SetLocations(locations);
+}
+
+// Line-by-line difference, for a readable failure.
+std::string Difference(const QByteArray& expected, const QByteArray& actual)
+{
+    const auto want = expected.split('\n');
+    const auto got = actual.split('\n');
+    std::string out;
+    for (qsizetype i = 0; i < std::max(want.size(), got.size()); ++i) {
+        const QByteArray a = i < want.size() ? want[i] : QByteArray("<none>");
+        const QByteArray b = i < got.size() ? got[i] : QByteArray("<none>");
+        if (a != b)
+            out += "line " + std::to_string(i + 1) + ":\n  expected: " + a.toStdString() +
+                   "\n  actual:   " + b.toStdString() + "\n";
+    }
+    return out;
+}
+
+TEST_F(PreferencesFile, SaveWritesTheGoldenText)
+{
+    auto store = Load();
+    FillStore(*store);
+    ASSERT_TRUE(Helper()->SavePreferences(*store));
+    const QByteArray actual = ReadAll(File());
+    const QByteArray expected = ReadAll(Fixture("golden-preferences.json"));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(actual, expected) << Difference(expected, actual);
+    EXPECT_FALSE(actual.endsWith('\n'));
+    EXPECT_FALSE(actual.startsWith("\xEF\xBB\xBF"));
+}
+
+TEST_F(PreferencesFile, SavingAndLoadingRestoresEveryStoredProperty)
+{
+    auto saved = Load();
+    FillStore(*saved);
+    saved->SetIsEditingAtmosporeKey(true);
+    saved->SetIsAtmosporeKeyValid(true);
+    ASSERT_TRUE(Helper()->SavePreferences(*saved));
+
+    auto loaded = Load();
+    EXPECT_EQ(PreferencesJsonContext::Write(PreferencesPersistenceHelper::MapToDto(*loaded)),
+              PreferencesJsonContext::Write(PreferencesPersistenceHelper::MapToDto(*saved)));
+    EXPECT_TRUE(loaded->IsTransparencyEnabled()); // derived again from the style
+    EXPECT_FALSE(loaded->IsEditingAtmosporeKey());
+    EXPECT_FALSE(loaded->IsAtmosporeKeyValid());
+    EXPECT_EQ(loaded->AtmosporeApiKey(), QStringLiteral("key-1234"));
+    EXPECT_NE(loaded->CurrentLocation(), loaded->Locations()->At(0)); // never one of the list's objects
+    EXPECT_TRUE(loaded->Locations()->At(0)->IsSelected());
+    EXPECT_FALSE(loaded->Locations()->At(1)->IsSelected());
+    EXPECT_TRUE(loaded->Locations()->At(0)->Zip().isNull());
+}
+
+TEST_F(PreferencesFile, NoLocationsOrIntervalAreWrittenAsNullAndAnEmptyListAsEmpty)
+{
+    auto store = Load();
+    store->SetCurrentLocation(nullptr);
+    store->SetSelectedRefreshInterval(std::nullopt);
+    store->SetLocations(std::make_shared<LocationCollection>());
+    ASSERT_TRUE(Helper()->SavePreferences(*store));
+    const QByteArray text = ReadAll(File());
+    EXPECT_TRUE(text.contains("\"selected_refresh_interval\": null,")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\"current_location\": null,"));
+    EXPECT_TRUE(text.contains("\"locations\": []\n}"));
+
+    auto loaded = Load(); // an empty list and no current location leave the store's (none) as it is
+    EXPECT_FALSE(loaded->Locations());
+    EXPECT_FALSE(loaded->CurrentLocation());
+    EXPECT_FALSE(loaded->SelectedRefreshInterval());
+}
+
+TEST_F(PreferencesFile, ReadingRules)
+{
+    struct Case
+    {
+        const char* Fixture;
+        std::function<void(const PreferencesStore&)> Check;
+    };
+    const Case cases[] = {
+        {"empty-object.json",
+         [](const PreferencesStore& s) {
+             EXPECT_FALSE(s.IsDesktopMode());
+             EXPECT_FALSE(s.SelectedRefreshInterval());
+             EXPECT_EQ(s.SelectedTemperatureUnit(), Units::TemperatureUnits::Fahrenheit);
+             EXPECT_EQ(s.SelectedWindowStyle(), WindowStyleMode::Default);
+             EXPECT_TRUE(s.AtmosporeApiKey().isNull());
+             EXPECT_FALSE(s.CurrentLocation());
+             EXPECT_FALSE(s.Locations());
+         }},
+        {"bom.json",
+         [](const PreferencesStore& s) {
+             EXPECT_TRUE(s.IsDesktopMode());
+             EXPECT_EQ(s.SelectedTemperatureUnit(), Units::TemperatureUnits::Celsius);
+         }},
+        {"key-case.json",
+         [](const PreferencesStore& s) {
+             EXPECT_TRUE(s.IsDesktopMode());
+             EXPECT_EQ(s.SelectedWindowStyle(), WindowStyleMode::Mica);
+             EXPECT_TRUE(s.IsTransparencyEnabled());
+             EXPECT_EQ(s.AtmosporeApiKey(), QStringLiteral("abc"));
+         }},
+        {"out-of-range.json",
+         [](const PreferencesStore& s) {
+             EXPECT_EQ(s.SelectedWindSpeedUnit(), Units::WindSpeedUnits::Mph);
+             EXPECT_EQ(s.SelectedBarometerUnit(), Units::BarometerUnits::InHg);
+             EXPECT_EQ(s.SelectedWindowStyle(), WindowStyleMode::Default);
+             EXPECT_FALSE(s.SelectedRefreshInterval());
+         }},
+        {"negative-interval.json", [](const PreferencesStore& s) { EXPECT_FALSE(s.SelectedRefreshInterval()); }},
+        {"empty-locations.json",
+         [](const PreferencesStore& s) {
+             EXPECT_FALSE(s.CurrentLocation());
+             EXPECT_FALSE(s.Locations());
+         }},
+        {"stale-location-key.json",
+         [](const PreferencesStore& s) {
+             ASSERT_TRUE(s.CurrentLocation());
+             EXPECT_EQ(s.CurrentLocation()->Key(), QStringLiteral("bogus"));
+             EXPECT_TRUE(s.CurrentLocation()->IsSelected());
+             ASSERT_TRUE(s.Locations());
+             ASSERT_EQ(s.Locations()->Count(), 2);
+             EXPECT_EQ(s.Locations()->At(1)->City(), QStringLiteral("B"));
+             EXPECT_TRUE(s.Locations()->At(1)->IsSelected());
+             EXPECT_FALSE(s.Locations()->At(0)->IsSelected());
+         }},
+        {"plain-key.json", [](const PreferencesStore& s) { EXPECT_EQ(s.AtmosporeApiKey(), QStringLiteral("plainkey1234")); }},
+        {"protected-key.json",
+         [](const PreferencesStore& s) {
+             EXPECT_EQ(s.AtmosporeApiKey(), QStringLiteral("mysecretkey1"));
+             EXPECT_FALSE(s.UnopenedStoredApiKey());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Fixture);
+        PlaceFixture(c.Fixture);
+        auto store = std::make_shared<PreferencesStore>(); // no file: a store before loading
+        store->SetCurrentLocation(nullptr);
+        store->SetLocations(nullptr);
+        store->SetSelectedRefreshInterval(std::nullopt);
+        ASSERT_TRUE(Helper()->LoadPreferences(*store));
+        c.Check(*store);
+    }
+}
+
+TEST_F(PreferencesFile, AnUnusableFileGivesTheDefaultsAndIsKeptAsideBeforeTheSave)
+{
+    const char* unusable[] = {"comment.json",       "trailing-comma.json", "interval-as-string.json",
+                              "null-document.json", "null-flag.json",      "not-json.txt"};
+    for (const char* name : unusable) {
+        SCOPED_TRACE(name);
+        QFile::remove(File() + QStringLiteral(".invalid"));
+        PlaceFixture(name);
+        const QByteArray original = ReadAll(File());
+        auto store = Load();
+        EXPECT_TRUE(store->IsDesktopMode()); // the defaults, although the file says true
+        EXPECT_EQ(store->SelectedRefreshInterval(), 15);
+        ASSERT_TRUE(store->CurrentLocation());
+        EXPECT_EQ(ReadAll(File()), original); // loading leaves it untouched
+
+        ASSERT_TRUE(Helper()->SavePreferences(*store));
+        EXPECT_EQ(ReadAll(File() + QStringLiteral(".invalid")), original);
+        EXPECT_NE(ReadAll(File()), original);
+    }
+}
+
+TEST_F(PreferencesFile, AMissingFileGivesTheDefaultsAndCreatesTheFolderAtSave)
+{
+    auto store = Load();
+    EXPECT_EQ(store->SelectedRefreshInterval(), 15);
+    ASSERT_TRUE(Helper()->SavePreferences(*store));
+    EXPECT_FALSE(QFileInfo::exists(File() + QStringLiteral(".invalid")));
+#ifndef Q_OS_WIN
+    struct stat info{};
+    ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(File()).absolutePath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat(QFile::encodeName(File()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+#endif
+}
+
+TEST_F(PreferencesFile, APlainKeyIsWrittenBackProtected)
+{
+    PlaceFixture("plain-key.json");
+    auto store = Load();
+    ASSERT_TRUE(Helper()->SavePreferences(*store));
+    const QByteArray text = ReadAll(File());
+    EXPECT_FALSE(text.contains("plainkey1234"));
+    const auto record = PreferencesJsonContext::Read(text);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->AtmosporeApiKey.startsWith(QStringLiteral("protected:fake:")));
+    EXPECT_EQ(Load()->AtmosporeApiKey(), QStringLiteral("plainkey1234"));
+}
+
+TEST_F(PreferencesFile, AKeyThatCannotBeOpenedIsKeptUntilANewOneIsEntered)
+{
+    PlaceFixture("foreign-protected-key.json");
+    const QString stored = QStringLiteral("protected:dpapi:AQAAANCMnd8BFdERjHoAwE/Cl+s=");
+    auto store = Load();
+    EXPECT_TRUE(store->AtmosporeApiKey().isNull()); // never used as a key
+    EXPECT_EQ(store->UnopenedStoredApiKey(), stored);
+    ASSERT_TRUE(Helper()->SavePreferences(*store));
+    EXPECT_EQ(PreferencesJsonContext::Read(ReadAll(File()))->AtmosporeApiKey, stored);
+
+    store->SetAtmosporeApiKey(QStringLiteral("fresh-key"));
+    ASSERT_TRUE(Helper()->SavePreferences(*store));
+    EXPECT_EQ(Load()->AtmosporeApiKey(), QStringLiteral("fresh-key"));
+}
+
+TEST_F(PreferencesFile, SaveFailuresAreReportedAndLeaveTheOldFile)
+{
+    auto store = Load();
+    ASSERT_TRUE(Helper()->SavePreferences(*store));
+    const QByteArray before = ReadAll(File());
+
+    store->SetAtmosporeApiKey(QStringLiteral("secret-key"));
+    protector->FailProtect = true;
+    try {
+        Helper()->SavePreferences(*store);
+        ADD_FAILURE() << "expected PreferencesSaveError";
+    } catch (const PreferencesSaveError& error) {
+        EXPECT_EQ(std::string(error.what()).find("secret-key"), std::string::npos);
+    }
+    EXPECT_EQ(ReadAll(File()), before);
+
+    // A path whose folder is a file: an input/output failure.
+    protector->FailProtect = false;
+    PreferencesPersistenceHelper blocked(File() + QStringLiteral("/inner.json"), protector);
+    EXPECT_FALSE(blocked.SavePreferences(*store));
+    EXPECT_EQ(ReadAll(File()), before);
+}
+
+#ifndef Q_OS_WIN
+TEST_F(PreferencesFile, ACrashBetweenWriteAndRenameLeavesTheOldFileWhole)
+{
+    auto store = Load();
+    ASSERT_TRUE(Helper()->SavePreferences(*store));
+    const QByteArray before = ReadAll(File());
+
+    FillStore(*store);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto helper = Helper();
+        helper->SetBeforeReplaceHook([] { ::_exit(3); }); // the process dies with the new text on disk
+        helper->SavePreferences(*store);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 3);
+
+    EXPECT_EQ(ReadAll(File()), before);
+    auto reloaded = Load();
+    EXPECT_TRUE(reloaded->IsDesktopMode());
+    EXPECT_EQ(reloaded->SelectedRefreshInterval(), 15);
+}
+#endif
+
+} // namespace
