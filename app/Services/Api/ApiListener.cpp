@@ -58,6 +58,8 @@ struct ApiListener::State {
 ApiListener::ApiListener(std::shared_ptr<ApiEndpoints> endpoints, std::string address)
     : _state(std::make_shared<State>(std::move(endpoints))), _address(std::move(address)) {
     _state->Server.set_socket_options(ExclusiveSocketOptions);
+    // Replies are written in more than one piece; without this each waits for a delayed ACK.
+    _state->Server.set_tcp_nodelay(true);
     _state->Endpoints->Configure(_state->Server);
 }
 
