@@ -15,6 +15,9 @@ namespace Corvanel::Platform::JsonDetail {
 template <class T>
 struct JsonValue;
 
+template <class TMemberPointer>
+struct SetterTraits;
+
 template <class TOwner>
 const JsonMemberTable& JsonMemberTableOf();
 
@@ -101,7 +104,9 @@ public:
     }
     bool OnChildEnd(JsonReaderCore& /*reader*/) override
     {
-        (_owner.*Setter)(std::move(Value));
+        // Applied to the setter's own class, as in JsonSetterOps (g++ 12 -Wstrict-aliasing).
+        auto& target = static_cast<typename SetterTraits<decltype(Setter)>::Class&>(_owner);
+        (target.*Setter)(std::move(Value));
         return true;
     }
 

@@ -102,12 +102,14 @@ struct SetterTraits;
 template <class C, class A>
 struct SetterTraits<void (C::*)(A)>
 {
+    using Class = C;
     using Value = std::remove_cvref_t<A>;
 };
 
 template <class C, class A>
 struct SetterTraits<void (C::*)(A) noexcept>
 {
+    using Class = C;
     using Value = std::remove_cvref_t<A>;
 };
 
@@ -136,7 +138,10 @@ struct JsonSetterOps
     {
         Value read{};
         JsonValue<Value>::Scalar(reader, read, value);
-        (static_cast<TOwner*>(object)->*Setter)(std::move(read));
+        // Apply the setter to its own class: g++ 12 misreads a base-class member pointer
+        // applied to the derived type as type punning (-Wstrict-aliasing).
+        using Class = typename SetterTraits<decltype(Setter)>::Class;
+        (static_cast<Class*>(static_cast<TOwner*>(object))->*Setter)(std::move(read));
     }
     static void Start(JsonReaderCore& reader, void* object, JsonContainer kind)
     {
