@@ -7,7 +7,10 @@
 #include "app/Hosting/QtDispatcher.h"
 #include "app/Hosting/TerminationSignals.h"
 #include "app/Logging/GlobalLogger.h"
+#include "app/Logging/LogCategories.h"
+#include "app/Logging/LoggerFactory.h"
 
+#include "platform/Logging/NullLogger.h"
 #include "platform/Threading/WorkerPool.h"
 #include "platform/Time/SystemClock.h"
 
@@ -29,6 +32,14 @@ std::atomic<bool> g_isFirstInstance = true;
 
 constexpr int WorkerThreads = 4;
 constexpr auto WorkerShutdownLimit = std::chrono::seconds(2);
+
+// The host's own start and stop lines, under the category the log keeps at Information.
+std::shared_ptr<Corvanel::Platform::ILogger> LifetimeLogger()
+{
+    if (auto core = Logging::GlobalLogger::Core())
+        return Logging::LoggerFactory(std::move(core)).CreateLogger(Logging::LogCategories::HostingLifetime);
+    return Corvanel::Platform::NullLogger::Instance();
+}
 
 void WriteToConsole(const QString &text)
 {
@@ -91,7 +102,10 @@ int App::Run(QGuiApplication &application, Lifetime lifetime, std::unique_ptr<IS
     int exitCode = 0;
     {
         Hosting::TerminationSignals terminationSignals;
+        const auto lifetimeLogger = LifetimeLogger();
+        lifetimeLogger->LogInformation("Application started. Press Ctrl+C to shut down.");
         exitCode = application.exec();
+        lifetimeLogger->LogInformation("Application is shutting down...");
     }
 
     // Both lifetimes end here, also after SIGTERM or SIGINT.

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+// Runs copies of the real program: it keeps its settings, caches and logs beside its own
+// executable, so a copy in a temporary folder writes only there. The user's runtime folder (where
+// the single-instance lock lives) is a temporary folder as well, so the tests neither meet a
+// program the developer is running nor each other.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+class ProgramCopy
+{
+public:
+    ProgramCopy()
+    {
+        Executable = _folder.filePath(QStringLiteral("tavelo"));
+        Ready = _folder.isValid() && QFile::copy(QStringLiteral(TAVELO_EXECUTABLE), Executable);
+    }
+
+    QString LogText() const
+    {
+        const QDir logs(_folder.filePath(QStringLiteral("logs")));
+        QString text;
+        for (const QString &name : logs.entryList({QStringLiteral("corvanel-weather-*.log")}, QDir::Files, QDir::Name)) {
+            QFile file(logs.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll());
+        }
+        return text;
+    }
+
+    // The log's messages, without their time and level.
+    QStringList Messages() const
+    {
+        QStringList messages;
+        for (const QString &line : LogText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const auto end = line.indexOf(QStringLiteral("] "));
+            if (line.startsWith(QStringLiteral("20")) && end > 0)
+                messages.append(line.mid(end + 2));
+        }
+        return messages;
+    }
+
+    QString Executable;
+    bool Ready = false;
+
+private:
+    QTemporaryDir _folder;
+};
+
+class ProgramProcessTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<QProcess> Start(const ProgramCopy &copy, const QStringList &arguments = {})
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), _runtime.path());
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(copy.Executable, arguments);
+        process->waitForStarted();
+        return process;
+    }
+
+    // Waits (with a generous limit, so a broken program cannot hang the run) until the program
+    // has logged that its event loop runs.
+    static bool WaitUntilRunning(const ProgramCopy &copy, QProcess &process)
+    {
+        QDeadlineTimer limit(60000);
+        while (!limit.hasExpired()) {
+            if (copy.LogText().contains(QStringLiteral("Application started.")))
+                return true;
+            if (process.state() != QProcess::Running)
+                return false;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+    QTemporaryDir _runtime;
+};
+
+} // namespace
+
+TEST_F(ProgramProcessTest, SecondInstanceEndsWithCodeZeroAndTheFirstRunsOn)
+{
+    ProgramCopy first;
+    ProgramCopy second;
+    ASSERT_TRUE(first.Ready && second.Ready && _runtime.isValid());
+    auto running = Start(first);
+    ASSERT_TRUE(WaitUntilRunning(first, *running));
+
+    auto again = Start(second);
+    ASSERT_TRUE(again->waitForFinished(60000));
+    EXPECT_EQ(again->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(again->exitCode(), 0);
+    const QStringList messages = second.Messages();
+    ASSERT_EQ(messages.size(), 3) << second.LogText().toStdString();
+    EXPECT_EQ(messages[0], QStringLiteral("Starting \"Tavelo Forecast\"..."));
+    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("Platform: ")));
+    EXPECT_EQ(messages[2], QStringLiteral("Starting in desktop mode"));
+
+    EXPECT_EQ(running->state(), QProcess::Running);
+    running->terminate();
+    ASSERT_TRUE(running->waitForFinished(60000));
+    EXPECT_EQ(running->exitCode(), 0);
+}
+
+TEST_F(ProgramProcessTest, TerminationSignalsEndTheRunThroughTheExitPath)
+{
+    struct Case {
+        int Signal;
+        QStringList Arguments;
+        QString ModeLine;
+    };
+    const Case cases[] = {
+        {SIGTERM, {}, QStringLiteral("Starting in desktop mode")},
+        {SIGINT, {QStringLiteral("--flag"), QStringLiteral("--drm")},
+         QStringLiteral("Starting in Linux DRM mode (touchscreen supported natively)")},
+        {SIGTERM, {QStringLiteral("--DRM")}, QStringLiteral("Starting in desktop mode")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString() + " signal " + std::to_string(c.Signal));
+        ProgramCopy copy;
+        ASSERT_TRUE(copy.Ready);
+        auto process = Start(copy, c.Arguments);
+        ASSERT_TRUE(WaitUntilRunning(copy, *process));
+
+        ::kill(static_cast<pid_t>(process->processId()), c.Signal);
+        ASSERT_TRUE(process->waitForFinished(60000));
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process->exitCode(), 0);
+
+        const QStringList messages = copy.Messages();
+        const auto mode = messages.indexOf(c.ModeLine);
+        const auto exiting = messages.indexOf(QStringLiteral("Application exiting normally"));
+        // Until the preferences store is registered the save reports that there is none.
+        auto saved = messages.indexOf(QStringLiteral("Preferences saved"));
+        if (saved < 0)
+            saved = messages.indexOf(QStringLiteral("Failed to save preferences"));
+        const auto stopped = messages.indexOf(QStringLiteral("Host stopped successfully"));
+        const auto exited = messages.indexOf(QStringLiteral("Application exited with code 0"));
+        EXPECT_GE(mode, 0) << copy.LogText().toStdString();
+        EXPECT_LT(mode, exiting);
+        EXPECT_LT(exiting, saved);
+        EXPECT_LT(saved, stopped);
+        EXPECT_LT(stopped, exited);
+        EXPECT_EQ(exited, messages.size() - 1) << copy.LogText().toStdString();
+    }
+}
