@@ -19,6 +19,8 @@ list(APPEND APP_STORES_SOURCES
     ../Services/Preferences/PreferencesJsonContext.h
     ../Services/Preferences/PreferencesPersistenceHelper.cpp
     ../Services/Preferences/PreferencesPersistenceHelper.h
+    ../Services/Preferences/PreferencesSaver.cpp
+    ../Services/Preferences/PreferencesSaver.h
     ../Services/Preferences/ProtectedKeyText.cpp
     ../Services/Preferences/ProtectedKeyText.h)
 list(APPEND APP_STORES_PUBLIC_LIBS platform)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/Services/Preferences/DpapiSecretProtector.h"
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
-#include <dpapi.h>
-#include <wincrypt.h>
+#include <wincrypt.h> // CryptProtectData, CryptUnprotectData (crypt32)
 
 namespace Corvanel::Weather::Services {
 

@@ -3,12 +3,14 @@
 
 #include "app/Services/Preferences/PreferencesJsonContext.h"
 #include "app/Services/Preferences/PreferencesPersistenceHelper.h"
+#include "app/Services/Preferences/PreferencesSaver.h"
 #include "app/Services/Preferences/ProtectedKeyText.h"
 #include "app/Stores/PreferencesStore.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -123,7 +125,11 @@ TEST_F(PreferencesFile, SaveWritesTheGoldenText)
     auto store = Load();
     FillStore(*store);
     ASSERT_TRUE(Helper()->SavePreferences(*store));
-    const QByteArray actual = ReadAll(File());
+    QByteArray actual = ReadAll(File());
+#ifdef Q_OS_WIN
+    ASSERT_TRUE(actual.contains("\r\n")); // the platform's line end
+    actual.replace("\r\n", "\n");
+#endif
     const QByteArray expected = ReadAll(Fixture("golden-preferences.json"));
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(actual, expected) << Difference(expected, actual);
@@ -328,6 +334,27 @@ TEST_F(PreferencesFile, SaveFailuresAreReportedAndLeaveTheOldFile)
     PreferencesPersistenceHelper blocked(File() + QStringLiteral("/inner.json"), protector);
     EXPECT_FALSE(blocked.SavePreferences(*store));
     EXPECT_EQ(ReadAll(File()), before);
+}
+
+TEST_F(PreferencesFile, TheCreatedStoreMovesToItsHomeThreadAndSavesThroughTheSaver)
+{
+    PlaceFixture("stale-location-key.json");
+    QThread home;
+    PreferencesStore::Dependencies dependencies;
+    dependencies.Persistence = Helper();
+    auto created = PreferencesStore::CreateAsync(dependencies, &home);
+    ASSERT_TRUE(created.WaitFor(std::chrono::seconds(20)));
+    auto store = created.Get();
+    EXPECT_EQ(store->thread(), &home);
+    EXPECT_EQ(store->ToggleEditAtmosporeKeyCommand()->thread(), &home);
+    EXPECT_EQ(store->CurrentLocation()->thread(), &home);
+    EXPECT_EQ(store->Locations()->thread(), &home);
+    EXPECT_EQ(store->Locations()->At(1)->thread(), &home);
+
+    store->SetSelectedRefreshInterval(60);
+    Corvanel::Weather::Services::PreferencesSaver saver(store, Helper());
+    EXPECT_TRUE(saver.SavePreferences());
+    EXPECT_EQ(Load()->SelectedRefreshInterval(), 60);
 }
 
 #ifndef Q_OS_WIN
