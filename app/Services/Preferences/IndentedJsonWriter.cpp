@@ -34,9 +34,21 @@ QByteArray IndentedJsonWriter::Escape(const QString& value)
 {
     QByteArray out;
     out.reserve(value.size());
-    // UTF-16 units one by one: characters beyond the BMP come out as their surrogate pair.
-    for (const QChar ch : value) {
-        const char16_t unit = ch.unicode();
+    // UTF-16 units one by one: characters beyond the BMP come out as their surrogate pair; a
+    // lone surrogate, which no reader accepts, becomes U+FFFD so the file stays readable.
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t unit = value[i].unicode();
+        if (QChar::isSurrogate(unit)) {
+            const bool pair = QChar::isHighSurrogate(unit) && i + 1 < value.size() &&
+                              value[i + 1].isLowSurrogate();
+            if (pair) {
+                AppendUnicodeEscape(out, unit);
+                AppendUnicodeEscape(out, value[++i].unicode());
+            } else {
+                AppendUnicodeEscape(out, u'\uFFFD');
+            }
+            continue;
+        }
         switch (unit) {
         case u'\\': out.append("\\\\"); continue;
         case u'\n': out.append("\\n"); continue;
