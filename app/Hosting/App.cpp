@@ -66,7 +66,7 @@ std::unique_ptr<ISingleInstanceLock> App::TryCreateSingleInstanceMutex()
     return lock;
 }
 
-int App::Run(QGuiApplication &application, Lifetime lifetime, std::unique_ptr<ISingleInstanceLock> lock,
+int App::Run(Hosting::GuardedApplication &application, Lifetime lifetime, std::unique_ptr<ISingleInstanceLock> lock,
              const ConfigureServices &configure)
 {
     auto dispatcher = std::make_shared<Hosting::QtDispatcher>();
@@ -97,6 +97,9 @@ int App::Run(QGuiApplication &application, Lifetime lifetime, std::unique_ptr<IS
     g_lifecycle = std::make_unique<AppLifecycle>(std::move(dependencies), host, std::move(lock));
 
     ExceptionHandlers::Install(*g_lifecycle, *dispatcher);
+    application.SetExceptionHandler([lifecycle = g_lifecycle.get()](std::exception_ptr exception) {
+        lifecycle->OnUIThreadException(exception);
+    });
     OnFrameworkInitializationCompleted(lifetime);
 
     int exitCode = 0;
@@ -111,6 +114,7 @@ int App::Run(QGuiApplication &application, Lifetime lifetime, std::unique_ptr<IS
     // Both lifetimes end here, also after SIGTERM or SIGINT.
     g_lifecycle->OnApplicationExit();
     g_lifecycle->StopHost();
+    application.SetExceptionHandler({});
     ExceptionHandlers::Uninstall(dispatcher.get());
     return exitCode;
 }

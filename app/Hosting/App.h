@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/Hosting/GuardedApplication.h"
 #include "app/Hosting/ISingleInstanceLock.h"
 #include "app/Hosting/ServiceCollection.h"
 #include "app/Hosting/ServiceHost.h"
@@ -9,8 +10,6 @@
 
 #include <functional>
 #include <memory>
-
-class QGuiApplication;
 
 namespace Corvanel::Weather {
 
@@ -38,7 +37,7 @@ public:
     // the exception handlers, runs the event loop and then the exit handling of both lifetimes:
     // log, preferences, lock, and at the end the host stopped under its time limit. Returns the
     // loop's exit code. A failing build or start of the host is thrown to the caller.
-    static int Run(QGuiApplication &application, Lifetime lifetime, std::unique_ptr<ISingleInstanceLock> lock,
+    static int Run(Hosting::GuardedApplication &application, Lifetime lifetime, std::unique_ptr<ISingleInstanceLock> lock,
                    const ConfigureServices &configure);
 
 private:

@@ -79,7 +79,7 @@ std::optional<int> Program::RunLifetime(int &argc, char **argv, App::Lifetime li
     if (!lock->IsFirstInstance())
         return std::nullopt;
 
-    QGuiApplication application(argc, argv);
+    Hosting::GuardedApplication application(argc, argv);
     QGuiApplication::setApplicationName(Constants::AppName);
     QGuiApplication::setApplicationVersion(Constants::AppVersion);
     return App::Run(application, lifetime, std::move(lock), configure);
