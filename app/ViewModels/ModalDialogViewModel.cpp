@@ -24,7 +24,7 @@ Platform::Task<void> ModalDialogViewModel::PostToUi(std::function<void()> work)
 {
     Platform::TaskCompletionSource<void> completion;
     try {
-        _dispatcher->Post([completion, work = std::move(work)] {
+        _dispatcher->Post([completion, work = std::move(work)]() mutable {
             try {
                 work();
                 completion.SetResult();

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/Stores/PreferencesStore.h"
+#include "app/Stores/StatusStore.h"
+#include "app/Stores/WeatherDataStore.h"
+#include "app/ViewModels/Base/ActivatableViewModelBase.h"
+#include "app/ViewModels/RefreshFetch.h"
+#include "foundation/Commands/CommandBase.h"
+#include "foundation/Interfaces/IDispatcher.h"
+#include "platform/Logging/ILogger.h"
+
+#include <memory>
+
+namespace Corvanel::Weather::ViewModels {
+
+// The dashboard page: the weather store mirrored property by property for the tiles, the
+// preferences for their units, a fetch when shown before any data exists, and the status bar's
+// refresh command.
+class DashboardViewModel : public ActivatableViewModelBase
+{
+    Q_OBJECT
+    Q_PROPERTY(Corvanel::Weather::Stores::PreferencesStore* Preferences READ qmlPreferences CONSTANT)
+    TAVELO_PROPERTY(Stores::DetailedForecastPointPtr, CurrentForecast)
+    TAVELO_PROPERTY(Stores::HourlyForecastList, HourlyForecast)
+    TAVELO_PROPERTY(Stores::HourlyForecastList, YesterdaysForecast)
+    TAVELO_PROPERTY(Stores::DailyForecastList, DailyForecast)
+    TAVELO_PROPERTY(Stores::AirQualityRecord, AirQualityPoint)
+    TAVELO_PROPERTY(Stores::OptionalSunMoonPoint, SunMoonPoint)
+    TAVELO_PROPERTY(bool, IsSunMoonPointValid, false)
+    TAVELO_PROPERTY(QString, SunMoonStatusMessage)
+
+public:
+    // The dispatcher carries the ends of the refresh command's runs.
+    DashboardViewModel(std::shared_ptr<Stores::StatusStore> statusStore,
+                       std::shared_ptr<Stores::PreferencesStore> preferencesStore,
+                       std::shared_ptr<Stores::WeatherDataStore> weatherDataStore,
+                       RefreshFetch weatherBackgroundService,
+                       std::shared_ptr<Platform::ILogger> logger,
+                       std::shared_ptr<Extensions::MVVM::V2::IDispatcher> dispatcher);
+    ~DashboardViewModel() override;
+
+    const std::shared_ptr<Stores::PreferencesStore> &Preferences() const { return _preferences; }
+    const std::shared_ptr<Extensions::MVVM::V2::CommandBase> &RefreshCommand() const { return _refreshCommand; }
+
+    void SyncFromStore();
+
+protected:
+    void OnActivated() override;
+    void OnDisposing() override;
+
+private:
+    void OnWeatherDataChanged(QObject *sender, const QString &propertyName);
+    Stores::PreferencesStore *qmlPreferences() const { return _preferences.get(); }
+
+    std::shared_ptr<Stores::WeatherDataStore> _weatherDataStore;
+    RefreshFetch _weatherBackgroundService;
+    std::shared_ptr<Stores::PreferencesStore> _preferences;
+    std::shared_ptr<Platform::ILogger> _logger;
+    std::shared_ptr<Extensions::MVVM::V2::CommandBase> _refreshCommand;
+    QMetaObject::Connection _storeConnection;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+} // namespace Corvanel::Weather::ViewModels

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/Stores/PreferencesStore.h"
+#include "app/ViewModels/Base/ViewModelBase.h"
+
+#include <memory>
+
+namespace Corvanel::Weather::ViewModels {
+
+// The main window's own view model: the preferences for the window's settings, set by the window.
+class MainWindowViewModel : public ViewModelBase
+{
+    Q_OBJECT
+    TAVELO_PROPERTY(std::shared_ptr<Stores::PreferencesStore>, PreferencesStore)
+
+public:
+    MainWindowViewModel() = default;
+};
+
+} // namespace Corvanel::Weather::ViewModels

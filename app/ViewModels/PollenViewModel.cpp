@@ -1,0 +1,448 @@
+// SPDX-License-Identifier: MIT
+#include "app/ViewModels/PollenViewModel.h"
+
+#include "app/Logging/LogEvents.h"
+#include "app/Logging/LoggerExtensions.h"
+#include "app/Services/Caching/PollenCacheService.h"
+#include "app/ViewModels/Guard.h"
+#include "platform/Http/HttpFailure.h"
+#include "platform/Logging/NullLogger.h"
+#include "platform/Threading/OperationCanceledException.h"
+#include "platform/Time/SystemClock.h"
+#include "platform/Time/SystemWaiter.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Corvanel::Weather::ViewModels {
+
+using Logging::LogEvents;
+using Logging::LoggerExtensions;
+using Platform::CancellationToken;
+using Platform::CancellationTokenSource;
+using Platform::LogException;
+using Stores::PreferencesStore;
+
+namespace {
+
+using Events = LogEvents::Pollen;
+
+// Disposal waits this long for the loop: an update in progress finishes first, within the
+// request limit.
+constexpr auto DisposalWaitLimit = std::chrono::seconds(PollenViewModel::FetchTimeoutSeconds + 10);
+
+struct PassCancelled
+{
+};
+
+std::chrono::milliseconds Until(const QDateTime &from, const QDateTime &to)
+{
+    return std::chrono::milliseconds(std::max<qint64>(0, from.msecsTo(to)));
+}
+
+} // namespace
+
+PollenViewModel::PollenViewModel(std::shared_ptr<Stores::PreferencesStore> preferencesStore,
+                                 std::shared_ptr<Platform::ILogger> logger, Dependencies dependencies)
+{
+    _loopCts = std::make_shared<CancellationTokenSource>();
+    Guard::NotNull(preferencesStore, "preferencesStore");
+    Guard::NotNull(dependencies.Fetch, "fetch");
+    Guard::NotNull(dependencies.Dispatcher, "dispatcher");
+    Guard::NotNull(dependencies.Workers, "workers");
+    _preferences = std::move(preferencesStore);
+    _logger = Platform::NullLogger::OrNull(std::move(logger));
+    _deps = std::move(dependencies);
+    if (!_deps.Clock)
+        _deps.Clock = Platform::SystemClock::Instance();
+    if (!_deps.Waiter)
+        _deps.Waiter = Platform::SystemWaiter::Instance();
+    _pollenCacheService = std::make_unique<Services::Caching::PollenCacheService>(
+        QString::fromLatin1(Services::Caching::PollenCacheService::DefaultFileName), _logger,
+        _deps.CacheDirectory, _deps.Clock);
+    TakeSnapshot();
+    SetSubscriptions();
+    _timerTask = _deps.Workers->Run([this] { RunLoop(); });
+}
+
+PollenViewModel::~PollenViewModel()
+{
+    // The loop must not outlive the object it runs on.
+    Dispose();
+}
+
+std::chrono::seconds PollenViewModel::BackoffFor(int consecutiveErrors)
+{
+    if (consecutiveErrors >= 3)
+        return std::chrono::seconds(MaxBackoffSeconds);
+    const int n = std::max(1, consecutiveErrors);
+    return std::chrono::seconds(std::min(MaxBackoffSeconds, BaseBackoffSeconds * (1 << (n - 1))));
+}
+
+// The loop and the extra updates run on worker threads, while the store is the UI thread's:
+// they read the preferences from this copy, refreshed on the UI thread before each change is
+// acted on.
+void PollenViewModel::TakeSnapshot()
+{
+    PreferenceSnapshot snapshot;
+    snapshot.ApiKey = _preferences->AtmosporeApiKey();
+    if (const auto &location = _preferences->CurrentLocation()) {
+        snapshot.HasLocation = true;
+        snapshot.Latitude = location->Latitude();
+        snapshot.Longitude = location->Longitude();
+    }
+    snapshot.RefreshInterval = _preferences->SelectedRefreshInterval();
+    std::lock_guard lock(_stateMutex);
+    _snapshot = std::move(snapshot);
+}
+
+PollenViewModel::PreferenceSnapshot PollenViewModel::Snapshot() const
+{
+    std::lock_guard lock(_stateMutex);
+    return _snapshot;
+}
+
+std::shared_ptr<CancellationTokenSource> PollenViewModel::CurrentLoopSource() const
+{
+    std::lock_guard lock(_stateMutex);
+    return _loopCts;
+}
+
+double PollenViewModel::GetIntervalMinutes() const
+{
+    const auto interval = Snapshot().RefreshInterval;
+    return interval ? static_cast<double>(*interval) : DefaultIntervalMinutes;
+}
+
+void PollenViewModel::SetSubscriptions()
+{
+    const std::weak_ptr<int> alive = _alive;
+    const QUuid owner = Identifier();
+    _preferences->Subscribe(PreferencesStore::CurrentLocationProperty, [this, alive](const QVariant &) {
+        if (alive.expired() || _disposed)
+            return;
+        TakeSnapshot();
+        const auto snapshot = Snapshot();
+        LoggerExtensions::LocationChanged(*_logger, Events::LocationChanged,
+                                          snapshot.HasLocation ? snapshot.Latitude : QString(),
+                                          snapshot.HasLocation ? snapshot.Longitude : QString());
+        StartHandlerUpdate(&LoggerExtensions::LocationChangeFailed, Events::LocationChanged);
+    }, owner);
+    _preferences->Subscribe(PreferencesStore::SelectedRefreshIntervalProperty, [this, alive](const QVariant &) {
+        if (alive.expired() || _disposed)
+            return;
+        TakeSnapshot();
+        LoggerExtensions::RefreshIntervalChanged(*_logger, Events::RefreshIntervalChanged);
+        try {
+            RestartLoopAsync();
+        } catch (...) {
+            LoggerExtensions::IntervalChangeFailed(*_logger, Events::RefreshIntervalChanged,
+                                                   LogException::From(std::current_exception()));
+        }
+    }, owner);
+    // A key typed in the editor is tested when editing ends; the update waits for that, rather
+    // than running on every keystroke.
+    _preferences->Subscribe(PreferencesStore::AtmosporeApiKeyProperty, [this, alive](const QVariant &) {
+        if (alive.expired() || _disposed)
+            return;
+        TakeSnapshot();
+        if (_preferences->IsEditingAtmosporeKey()) {
+            _keyChangedWhileEditing = true;
+            return;
+        }
+        LoggerExtensions::ApiKeyChanged(*_logger, Events::ApiKeyChanged);
+        StartHandlerUpdate(&LoggerExtensions::ApiKeyChangeFailed, Events::ApiKeyChanged);
+    }, owner);
+    _preferences->Subscribe(PreferencesStore::IsEditingAtmosporeKeyProperty, [this, alive](const QVariant &) {
+        if (alive.expired() || _disposed || _preferences->IsEditingAtmosporeKey() || !_keyChangedWhileEditing)
+            return;
+        _keyChangedWhileEditing = false;
+        TakeSnapshot();
+        LoggerExtensions::ApiKeyChanged(*_logger, Events::ApiKeyChanged);
+        StartHandlerUpdate(&LoggerExtensions::ApiKeyChangeFailed, Events::ApiKeyChanged);
+    }, owner);
+}
+
+void PollenViewModel::StartHandlerUpdate(void (*logFailure)(Platform::ILogger &, int, const LogException &),
+                                         int eventId)
+{
+    try {
+        Platform::Task<void> update = UpdateAsync();
+        auto logger = _logger;
+        update.OnCompleted([update, logger, logFailure, eventId] {
+            if (auto error = update.Exception())
+                logFailure(*logger, eventId, LogException::From(error));
+        });
+    } catch (...) {
+        logFailure(*_logger, eventId, LogException::From(std::current_exception()));
+    }
+}
+
+Platform::Task<void> PollenViewModel::UpdateAsync()
+{
+    {
+        std::lock_guard lock(_inFlightMutex);
+        if (_disposed)
+            throw std::logic_error("The pollen page has been disposed.");
+        ++_inFlight;
+    }
+    // The cache file and the request wait off the calling (UI) thread.
+    return _deps.Workers->Run([this] {
+        struct Leave
+        {
+            PollenViewModel *Self;
+            ~Leave()
+            {
+                std::lock_guard lock(Self->_inFlightMutex);
+                --Self->_inFlight;
+                Self->_inFlightChanged.notify_all();
+            }
+        } leave{this};
+        UpdateCore();
+    });
+}
+
+void PollenViewModel::RestartLoopAsync()
+{
+    std::shared_ptr<CancellationTokenSource> previous;
+    {
+        std::lock_guard lock(_stateMutex);
+        if (_disposed)
+            throw std::logic_error("The pollen page has been disposed.");
+        previous = std::exchange(_loopCts, std::make_shared<CancellationTokenSource>());
+    }
+    previous->Cancel();
+}
+
+void PollenViewModel::RunLoop()
+{
+    try {
+        UpdateCore();
+    } catch (...) {
+        LoggerExtensions::UnexpectedError(*_logger, Events::UnexpectedError, LogException::From(std::current_exception()));
+    }
+    for (;;) {
+        const CancellationToken token = CurrentLoopSource()->Token();
+        if (token.IsCancellationRequested() && _disposed) {
+            LoggerExtensions::LoopStopped(*_logger, Events::LoopStopped);
+            return;
+        }
+        bool cancelled = false;
+        try {
+            RunPass(token);
+        } catch (const PassCancelled &) {
+            cancelled = true;
+        } catch (...) {
+            LoggerExtensions::CriticalLoopError(*_logger, Events::CriticalLoopError,
+                                                LogException::From(std::current_exception()));
+            const int n = ++_consecutiveErrors;
+            const auto backoff = BackoffFor(n);
+            LoggerExtensions::Backoff(*_logger, Events::Backoff, static_cast<double>(backoff.count()), n);
+            cancelled = _deps.Waiter->Wait(backoff, token);
+        }
+        if (cancelled) {
+            if (_disposed || CurrentLoopSource()->Token().IsCancellationRequested()) {
+                LoggerExtensions::LoopStopped(*_logger, Events::LoopStopped);
+                return;
+            }
+            LoggerExtensions::LoopRestarting(*_logger, Events::LoopRestarting);
+        }
+    }
+}
+
+// One timer pass: ticks one period apart, the first one period after the pass began.
+void PollenViewModel::RunPass(const CancellationToken &token)
+{
+    const double minutes = GetIntervalMinutes();
+    if (!(minutes > 0) || !std::isfinite(minutes))
+        throw std::invalid_argument("The refresh interval must be a positive number of minutes.");
+    const auto period = std::chrono::milliseconds(static_cast<qint64>(minutes * 60'000));
+    QDateTime next = _deps.Clock->UtcNow().addMSecs(period.count());
+    for (;;) {
+        if (token.IsCancellationRequested())
+            throw PassCancelled{};
+        const QDateTime now = _deps.Clock->UtcNow();
+        if (now < next && _deps.Waiter->Wait(Until(now, next), token))
+            throw PassCancelled{};
+        if (token.IsCancellationRequested())
+            throw PassCancelled{};
+        UpdateCore();
+        next = next.addMSecs(period.count());
+        // Ticks missed while an update ran collapse into one.
+        const QDateTime after = _deps.Clock->UtcNow();
+        if (next < after)
+            next = after;
+    }
+}
+
+void PollenViewModel::UpdateCore()
+{
+    const PreferenceSnapshot snapshot = Snapshot();
+    if (snapshot.ApiKey.trimmed().isEmpty())
+        return;
+    bool expected = false;
+    if (!_updateLock.compare_exchange_strong(expected, true)) {
+        LoggerExtensions::FetchInProgress(*_logger, Events::FetchInProgress);
+        return;
+    }
+    struct Release
+    {
+        PollenViewModel *Self;
+        ~Release()
+        {
+            Self->PostIsLoading(false);
+            Self->_updateLock = false;
+        }
+    } release{this};
+    PostIsLoading(true);
+    const QDateTime started = _deps.Clock->UtcNow();
+
+    QString locationKey;
+    try {
+        if (!snapshot.HasLocation) {
+            LoggerExtensions::NoLocation(*_logger, Events::NoLocation);
+            PostApply(std::nullopt, QString(), started, false);
+            return;
+        }
+        locationKey = snapshot.Latitude + QStringLiteral(",") + snapshot.Longitude;
+        const std::optional<PollenInformation> cached = _pollenCacheService->TryLoad(locationKey);
+        if (cached) {
+            LoggerExtensions::UsingCache(*_logger, Events::UsingCache);
+            PostApply(cached, locationKey, started, true);
+            return;
+        }
+        LoggerExtensions::CacheStale(*_logger, Events::CacheStale);
+        Platform::Task<std::optional<PollenInformation>> request = _deps.Fetch(
+            snapshot.ApiKey, snapshot.Latitude, snapshot.Longitude,
+            _deps.Clock->LocalToday().toString(QStringLiteral("yyyy-MM-dd")), 1, _logger);
+        auto finished = std::make_shared<CancellationTokenSource>();
+        request.OnCompleted([finished] { finished->Cancel(); });
+        const bool completed =
+            request.IsCompleted() ||
+            _deps.Waiter->Wait(std::chrono::seconds(FetchTimeoutSeconds), finished->Token()) ||
+            request.IsCompleted();
+        if (!completed) {
+            // Abandoned: the request finishes on its own and its answer is dropped.
+            request.OnCompleted([request] { (void)request.Exception(); });
+            LoggerExtensions::Timeout(*_logger, Events::Timeout,
+                                      LogException{QStringLiteral("TimeoutException"),
+                                                   QStringLiteral("The operation has timed out.")},
+                                      FetchTimeoutSeconds);
+            PostApply(std::nullopt, locationKey, started, false);
+            return;
+        }
+        std::optional<PollenInformation> information = request.Get();
+        // Saved here, on the worker, so that no file is written on the UI thread.
+        if (information)
+            _pollenCacheService->Save(*information, locationKey);
+        PostApply(std::move(information), locationKey, started, false);
+    } catch (const Platform::HttpFailure &failure) {
+        if (failure.Kind() == Platform::HttpFailureKind::TimedOut)
+            LoggerExtensions::Timeout(*_logger, Events::Timeout, LogException::From(failure), FetchTimeoutSeconds);
+        else
+            LoggerExtensions::NetworkError(*_logger, Events::NetworkError, LogException::From(failure));
+        PostApply(std::nullopt, locationKey, started, false);
+    } catch (...) {
+        LoggerExtensions::UnexpectedError(*_logger, Events::UnexpectedError, LogException::From(std::current_exception()));
+        PostApply(std::nullopt, locationKey, started, false);
+    }
+}
+
+void PollenViewModel::PostIsLoading(bool value)
+{
+    const std::weak_ptr<int> alive = _alive;
+    _deps.Dispatcher->Post([this, alive, value] {
+        if (!alive.expired())
+            SetIsLoading(value);
+    });
+}
+
+void PollenViewModel::PostApply(std::optional<PollenInformation> information, QString locationKey,
+                                QDateTime started, bool cached)
+{
+    const std::weak_ptr<int> alive = _alive;
+    _deps.Dispatcher->Post([this, alive, information = std::move(information),
+                            locationKey = std::move(locationKey), started, cached] {
+        if (!alive.expired())
+            Apply(information, locationKey, started, cached);
+    });
+}
+
+void PollenViewModel::Apply(const std::optional<PollenInformation> &information, const QString &locationKey,
+                            const QDateTime &started, bool cached)
+{
+    if (!information || information->Days().isEmpty()) {
+        // Another place's plants are never shown under this place's name.
+        if (_shownLocationKey && *_shownLocationKey != locationKey)
+            ClearPage();
+        return;
+    }
+    const PollenDailyEntry day = information->Days().first();
+    SetPollenDaily(day);
+    BuildGroups(day);
+    SetIsDataAvailable(true);
+    _shownLocationKey = locationKey;
+    LoggerExtensions::DataUpdated(*_logger, Events::DataUpdated,
+                                  static_cast<double>(started.msecsTo(_deps.Clock->UtcNow())),
+                                  _consecutiveErrors.load() + 1, cached);
+    _consecutiveErrors = 0;
+}
+
+void PollenViewModel::BuildGroups(const PollenDailyEntry &day)
+{
+    auto group = [&day](const char *word) {
+        const QString category = QString::fromLatin1(word);
+        QList<PollenTypeGroupViewModel::PollenItem> items;
+        for (const auto &item : day.Species()) {
+            if (item.Category().compare(category, Qt::CaseInsensitive) == 0)
+                items.append(item);
+        }
+        return std::make_shared<const PollenTypeGroupViewModel>(category, items);
+    };
+    SetGrassGroup(group("GRASS"));
+    SetWeedGroup(group("WEED"));
+    SetTreeGroup(group("TREE"));
+}
+
+void PollenViewModel::ClearPage()
+{
+    _shownLocationKey.reset();
+    SetPollenDaily(PollenDailyEntry());
+    SetGrassGroup(nullptr);
+    SetWeedGroup(nullptr);
+    SetTreeGroup(nullptr);
+    SetIsDataAvailable(false);
+}
+
+void PollenViewModel::OnDisposing()
+{
+    std::shared_ptr<CancellationTokenSource> source;
+    {
+        std::lock_guard lock(_stateMutex);
+        _disposed = true;
+        source = _loopCts;
+    }
+    const QUuid owner = Identifier();
+    for (const char *name : {"CurrentLocation", "SelectedRefreshInterval", "AtmosporeApiKey", "IsEditingAtmosporeKey"})
+        _preferences->ClearSubscriptions(QString::fromLatin1(name), owner);
+    source->Cancel();
+
+    try {
+        if (_timerTask && !_timerTask->WaitFor(DisposalWaitLimit)) {
+            _timerTask->Abandon();
+            LoggerExtensions::DisposalError(*_logger, Events::DisposalError,
+                                            LogException{QStringLiteral("TimeoutException"),
+                                                         QStringLiteral("The timer loop did not stop in time.")});
+        } else if (_timerTask) {
+            _timerTask->Get();
+        }
+    } catch (const Platform::OperationCanceledException &) {
+        LoggerExtensions::DisposalCleanExit(*_logger, Events::DisposalCleanExit);
+    } catch (...) {
+        LoggerExtensions::DisposalError(*_logger, Events::DisposalError, LogException::From(std::current_exception()));
+    }
+    std::unique_lock lock(_inFlightMutex);
+    _inFlightChanged.wait_for(lock, DisposalWaitLimit, [this] { return _inFlight == 0; });
+}
+
+} // namespace Corvanel::Weather::ViewModels
