@@ -3,11 +3,12 @@
 
 #include "app/Logging/LogEvents.h"
 #include "app/Logging/LoggerExtensions.h"
-#include "app/Services/Api/ApiConstants.h"
+#include "app/Hosting/Constants.h"
 #include "app/Services/Api/ApiJsonSerializerContext.h"
 #include "app/Services/Api/ApiQueryString.h"
 #include "app/Services/Api/ApiRequestGuard.h"
 #include "app/Services/Api/DispatcherCall.h"
+#include "platform/Logging/NullLogger.h"
 #include "platform/Threading/OperationCanceledException.h"
 
 #include <QCoreApplication>
@@ -66,19 +67,32 @@ private:
     ApiEndpoints &_owner;
 };
 
-ApiEndpoints::ApiEndpoints(Dependencies dependencies) : _dependencies(std::move(dependencies)) {}
+ApiEndpoints::ApiEndpoints(Dependencies dependencies) : _dependencies(std::move(dependencies)) {
+    _dependencies.ServerLogger = Platform::NullLogger::OrNull(std::move(_dependencies.ServerLogger));
+}
 
 void ApiEndpoints::Configure(httplib::Server &server) {
-    server.set_pre_routing_handler([this](const httplib::Request &request, httplib::Response &response) {
+    auto serverLogger = _dependencies.ServerLogger;
+    server.set_pre_routing_handler([this, serverLogger](const httplib::Request &request, httplib::Response &response) {
         if (ApiRequestGuard::IsAllowed(request, Port()))
             return httplib::Server::HandlerResponse::Unhandled;
+        serverLogger->LogDebug(QStringLiteral("Refused {Method} {Path}: not a loopback host, or sent by a browser"),
+                               QString::fromStdString(request.method), QString::fromStdString(request.path));
         response.status = 403;
         return httplib::Server::HandlerResponse::Handled;
     });
     // No exception text in a reply (the library's default would put it in a header).
-    server.set_exception_handler([](const httplib::Request &, httplib::Response &response, std::exception_ptr) {
+    server.set_exception_handler([serverLogger](const httplib::Request &request, httplib::Response &response,
+                                                std::exception_ptr error) {
+        serverLogger->LogError(LogException::From(error), QStringLiteral("Unhandled failure while serving {Path}"),
+                               QString::fromStdString(request.path));
         response.status = 500;
         response.body.clear();
+    });
+    server.set_logger([serverLogger](const httplib::Request &request, const httplib::Response &response) {
+        serverLogger->LogDebug(QStringLiteral("{Method} {Path} answered {StatusCode}"),
+                               QString::fromStdString(request.method), QString::fromStdString(request.path),
+                               response.status);
     });
     server.Get("/api/health", [this](const httplib::Request &request, httplib::Response &response) {
         Health(request, response);
@@ -94,8 +108,8 @@ void ApiEndpoints::Configure(httplib::Server &server) {
 void ApiEndpoints::Health(const httplib::Request &, httplib::Response &response) const {
     LoggerExtensions::HealthCheckRequested(*_dependencies.Logger, LogEvents::ApiHost::HealthCheckRequested);
     WriteJson(response, 200,
-              ApiResponseModels::HealthResponse(QStringLiteral("alive"), ApiConstants::AppName(),
-                                                ApiConstants::AppVersion(), _dependencies.Clock->UtcNow()));
+              ApiResponseModels::HealthResponse(QStringLiteral("alive"), Assets::Constants::AppName,
+                                                Assets::Constants::AppVersion, _dependencies.Clock->UtcNow()));
 }
 
 void ApiEndpoints::IsAlive(const httplib::Request &, httplib::Response &response) const {

@@ -28,6 +28,8 @@ public:
         std::shared_ptr<Extensions::MVVM::V2::IDispatcher> Dispatcher;
         std::shared_ptr<IAddressSearch> AddressSearch;
         std::shared_ptr<Platform::IClock> Clock;
+        // The server's own messages; may be null.
+        std::shared_ptr<Platform::ILogger> ServerLogger;
         std::chrono::milliseconds UiThreadLimit{10000};
         // Fires when the service stops: waiting requests give up.
         Platform::CancellationToken StopToken;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/Services/Api/ApiConstants.h"
+#include "app/Hosting/Constants.h"
+#include "platform/Logging/ILogger.h"
 #include "platform/Time/IClock.h"
 
 #include <chrono>
@@ -14,14 +15,18 @@ namespace Corvanel::Weather::Services::Api {
 // Where and how the local API listens. The defaults are the program's; tests pick port 0 (a free
 // port, read back from ApiHostService::Listening) and shorter limits.
 struct ApiHostOptions {
-    int Port = ApiConstants::ApiPort;
+    int Port = Assets::Constants::ApiPort;
     std::vector<std::string> Addresses{"127.0.0.1", "::1"};
     // How long a location request waits for the UI thread to apply the change.
     std::chrono::milliseconds UiThreadLimit{10000};
-    // How long stopping waits for the server's threads.
+    // How long stopping waits for the server's threads (less when the stop token's deadline is
+    // nearer).
     std::chrono::milliseconds StopLimit{5000};
     // The source of the health reply's time stamp; the system clock when empty.
     std::shared_ptr<Platform::IClock> Clock;
+    // The embedded server's own messages (requests served, handler failures); none when empty.
+    // Meant for a category under the web-server prefix, whose level table keeps warnings only.
+    std::shared_ptr<Platform::ILogger> ServerLogger;
 };
 
 } // namespace Corvanel::Weather::Services::Api

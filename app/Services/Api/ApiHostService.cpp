@@ -8,6 +8,7 @@
 #include "platform/Threading/OperationCanceledException.h"
 #include "platform/Time/SystemClock.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -35,7 +36,7 @@ ApiHostService::~ApiHostService() {
         _app->Dispose(_options.StopLimit);
 }
 
-Platform::Task<void> ApiHostService::StartAsync(const Platform::CancellationToken &token) {
+Platform::Task<void> ApiHostService::StartAsync(Platform::CancellationToken token) {
     try {
         if (!_preferencesStore.UseBackendApi || !_preferencesStore.UseBackendApi()) {
             LoggerExtensions::ServiceDisabled(*_logger, LogEvents::ApiHost::ServiceDisabled);
@@ -47,8 +48,8 @@ Platform::Task<void> ApiHostService::StartAsync(const Platform::CancellationToke
 
         _cancellationTokenSource.emplace();
         auto endpoints = std::make_shared<ApiEndpoints>(ApiEndpoints::Dependencies{
-            _logger, _preferencesStore, _dispatcher, _addressSearch, _options.Clock, _options.UiThreadLimit,
-            _cancellationTokenSource->Token()});
+            _logger, _preferencesStore, _dispatcher, _addressSearch, _options.Clock, _options.ServerLogger,
+            _options.UiThreadLimit, _cancellationTokenSource->Token()});
         _app = std::make_unique<ApiWebApplication>(std::move(endpoints), _options.Addresses, _options.Port);
         LoggerExtensions::EndpointsConfigured(*_logger, LogEvents::ApiHost::EndpointsConfigured);
 
@@ -80,7 +81,7 @@ Platform::Task<void> ApiHostService::StartAsync(const Platform::CancellationToke
     }
 }
 
-Platform::Task<void> ApiHostService::StopAsync(const Platform::CancellationToken &) {
+Platform::Task<void> ApiHostService::StopAsync(Platform::CancellationToken token) {
     try {
         LoggerExtensions::ServiceStopping(*_logger, LogEvents::ApiHost::ServiceStopping);
         if (_cancellationTokenSource) {
@@ -89,7 +90,10 @@ Platform::Task<void> ApiHostService::StopAsync(const Platform::CancellationToken
             _cancellationTokenSource.reset();
         }
         if (_app) {
-            const bool ended = _app->Dispose(_options.StopLimit);
+            auto limit = _options.StopLimit;
+            if (const auto remaining = token.Remaining())
+                limit = std::min(limit, std::chrono::duration_cast<std::chrono::milliseconds>(*remaining));
+            const bool ended = _app->Dispose(limit);
             _app.reset();
             if (!ended)
                 throw std::runtime_error("The API server's threads did not end within " +

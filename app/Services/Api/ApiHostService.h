@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/Hosting/IHostedService.h"
 #include "app/Services/Api/ApiHostOptions.h"
 #include "app/Services/Api/ApiPreferences.h"
 #include "app/Services/Api/IAddressSearch.h"
@@ -20,23 +21,24 @@ class ApiWebApplication;
 // The local REST API, a hosted service: when the preferences switch it on at start, it serves
 // GET /api/health, /api/isalive and /api/location on the loopback addresses. Start and stop are
 // called one after the other by the service host, never at once.
-class ApiHostService {
+class ApiHostService final : public Hosting::IHostedService {
 public:
     static constexpr const char *LoggerCategory = "Corvanel.Weather.Services.Api.ApiHostService";
 
     ApiHostService(std::shared_ptr<Platform::ILogger> logger, ApiPreferences preferencesStore,
                    std::shared_ptr<Extensions::MVVM::V2::IDispatcher> dispatcher,
                    std::shared_ptr<IAddressSearch> addressSearch, ApiHostOptions options = {});
-    ~ApiHostService();
+    ~ApiHostService() override;
 
     ApiHostService(const ApiHostService &) = delete;
     ApiHostService &operator=(const ApiHostService &) = delete;
 
     // Sets up the server and starts its run; does not wait until it listens. A failure of the
     // set-up is logged and fails the returned task; a failure to bind is logged only.
-    Platform::Task<void> StartAsync(const Platform::CancellationToken &token);
-    // Stops the server and waits for its threads (up to the stop limit). Never fails.
-    Platform::Task<void> StopAsync(const Platform::CancellationToken &token);
+    Platform::Task<void> StartAsync(Platform::CancellationToken token) override;
+    // Stops the server and waits for its threads, up to the stop limit or the token's deadline,
+    // whichever comes first. Never fails.
+    Platform::Task<void> StopAsync(Platform::CancellationToken token) override;
 
     // Completes with the port once every listener is bound, or fails with the bind error.
     // Invalid before StartAsync and when switched off.

@@ -231,6 +231,10 @@ TEST_F(ApiEndpointsTest, BrowserShapedRequestsAreRefused) {
     }
     EXPECT_TRUE(service->Search->Calls().empty());
     EXPECT_TRUE(service->Records().empty());
+    // Only the server's own log, below the level its category keeps, hears of them.
+    const auto refusals = service->ServerLogger->RecordsAt(LogLevel::Debug);
+    ASSERT_FALSE(refusals.empty());
+    EXPECT_TRUE(refusals.front().Message.startsWith("Refused GET /api/"));
 
     const std::vector<std::pair<const char *, httplib::Headers>> allowed{
         {"localhost", {{"Host", "localhost:" + port}}},

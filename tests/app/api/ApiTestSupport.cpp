@@ -128,12 +128,15 @@ RunningService::RunningService(std::shared_ptr<Extensions::MVVM::V2::IDispatcher
                                Weather::Services::Api::ApiHostOptions options, bool useBackendApi)
     : Logger(std::make_shared<Platform::CapturingLogger>(
           QString::fromLatin1(Weather::Services::Api::ApiHostService::LoggerCategory))),
+      ServerLogger(std::make_shared<Platform::CapturingLogger>(QStringLiteral("Microsoft.AspNetCore.Server"))),
       Clock(std::make_shared<Platform::FakeClock>(QDateTime(QDate(2024, 3, 4), QTime(14, 0, 5, 120), Qt::UTC))),
       Store(std::make_shared<FakePreferencesStore>(useBackendApi)),
       Dispatcher(dispatcher ? std::move(dispatcher) : std::make_shared<ThreadDispatcher>()),
       Search(std::make_shared<FakeAddressSearch>()) {
     if (!options.Clock)
         options.Clock = Clock;
+    if (!options.ServerLogger)
+        options.ServerLogger = ServerLogger;
     Service = std::make_unique<Weather::Services::Api::ApiHostService>(
         Logger, Weather::Services::Api::ApiPreferences::FromStore(Store), Dispatcher, Search, std::move(options));
     Service->StartAsync({}).Get();

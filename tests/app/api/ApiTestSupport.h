@@ -102,6 +102,7 @@ struct RunningService {
     std::vector<int> EventIds() const;
 
     std::shared_ptr<Corvanel::Platform::CapturingLogger> Logger;
+    std::shared_ptr<Corvanel::Platform::CapturingLogger> ServerLogger;
     std::shared_ptr<Corvanel::Platform::FakeClock> Clock;
     std::shared_ptr<FakePreferencesStore> Store;
     std::shared_ptr<Corvanel::Extensions::MVVM::V2::IDispatcher> Dispatcher;

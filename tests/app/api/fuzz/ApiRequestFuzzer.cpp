@@ -108,7 +108,7 @@ FuzzServer &Server() {
                                throw std::runtime_error(std::string(Secret));
                        }},
         std::make_shared<InlineDispatcher>(), std::make_shared<FuzzSearch>(), Platform::SystemClock::Instance(),
-        std::chrono::milliseconds(1000), Platform::CancellationToken()});
+        std::make_shared<RenderingLogger>(), std::chrono::milliseconds(1000), Platform::CancellationToken()});
     static const bool configured = [] {
         endpoints.SetPort(37001);
         endpoints.Configure(server);
