@@ -1,16 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "app/Services/ServiceExtensions.h"
 
+#include "app/Hosting/ApplicationHelper.h"
+#include "app/Hosting/IPreferencesSaver.h"
 #include "app/Hosting/ServiceProvider.h"
 #include "app/Logging/GlobalLogger.h"
 #include "app/Logging/LoggerFactory.h"
+#include "app/Services/Preferences/DefaultSecretProtector.h"
+#include "app/Services/Preferences/PreferencesPersistenceHelper.h"
+#include "app/Services/Preferences/PreferencesSaver.h"
 #include "app/Services/Routing/Router.h"
+#include "app/Stores/PreferencesStore.h"
 #include "app/Stores/StatusStore.h"
 #include "app/Stores/WeatherDataStore.h"
 
 #include "foundation/Interfaces/IDispatcher.h"
 #include "platform/Logging/NullLoggerFactory.h"
+#include "platform/Threading/WorkerPool.h"
 #include "platform/Time/IClock.h"
+
+#include <QCoreApplication>
+#include <QThread>
 
 namespace Corvanel::Weather::Services {
 
@@ -27,9 +37,32 @@ ServiceCollection &ServiceExtensions::RegisterCoreServices(ServiceCollection &se
         return std::make_shared<Corvanel::Platform::NullLoggerFactory>();
     });
 
-    // 2. PreferencesStore, made on the worker pool while the resolving thread waits, and the
-    //    IPreferencesSaver that the exit and clean-up sequences use: registered here together
-    //    with the preferences store.
+    // 2. PreferencesStore, made on the worker pool while the resolving thread waits (the file is
+    //    read and the stored pollen key tested before any view exists), with its file and the
+    //    saver that the exit and clean-up sequences use.
+    services.AddSingleton<PreferencesPersistenceHelper>([](ServiceProvider &) {
+        return std::make_shared<PreferencesPersistenceHelper>(Helpers::ApplicationHelper::PreferencesFile(),
+                                                              CreateDefaultSecretProtector());
+    });
+    services.AddSingleton<Stores::PreferencesStore>([](ServiceProvider &provider) {
+        Stores::PreferencesStore::Dependencies dependencies;
+        dependencies.Persistence = provider.GetRequiredService<PreferencesPersistenceHelper>();
+        dependencies.Workers = provider.GetRequiredService<Corvanel::Platform::WorkerPool>();
+        dependencies.Dispatcher = provider.GetRequiredService<Corvanel::Extensions::MVVM::V2::IDispatcher>();
+        // The pollen service's key test joins here with the pollen helper; until then no key
+        // counts as valid.
+        dependencies.KeyTester = {};
+        QThread *uiThread = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
+        // The outer job only starts the creation, so the wait never holds a pool thread.
+        auto creation = dependencies.Workers->Run([dependencies, uiThread] {
+            return Stores::PreferencesStore::CreateAsync(dependencies, uiThread);
+        });
+        return creation.Get().Get();
+    });
+    services.AddSingleton<Hosting::IPreferencesSaver>([](ServiceProvider &provider) -> std::shared_ptr<Hosting::IPreferencesSaver> {
+        return std::make_shared<PreferencesSaver>(provider.GetRequiredService<Stores::PreferencesStore>(),
+                                                  provider.GetRequiredService<PreferencesPersistenceHelper>());
+    });
 
     // 3. StatusStore.
     services.AddSingleton<Stores::StatusStore>([](ServiceProvider &provider) {

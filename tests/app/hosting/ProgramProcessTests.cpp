@@ -50,6 +50,8 @@ public:
         return messages;
     }
 
+    QString PreferencesFile() const { return _folder.filePath(QStringLiteral("settings/preferences.json")); }
+
     QString Executable;
     bool Ready = false;
 
@@ -145,10 +147,7 @@ TEST_F(ProgramProcessTest, TerminationSignalsEndTheRunThroughTheExitPath)
         const QStringList messages = copy.Messages();
         const auto mode = messages.indexOf(c.ModeLine);
         const auto exiting = messages.indexOf(QStringLiteral("Application exiting normally"));
-        // Until the preferences store is registered the save reports that there is none.
-        auto saved = messages.indexOf(QStringLiteral("Preferences saved"));
-        if (saved < 0)
-            saved = messages.indexOf(QStringLiteral("Failed to save preferences"));
+        const auto saved = messages.indexOf(QStringLiteral("Preferences saved"));
         const auto stopped = messages.indexOf(QStringLiteral("Host stopped successfully"));
         const auto exited = messages.indexOf(QStringLiteral("Application exited with code 0"));
         EXPECT_GE(mode, 0) << copy.LogText().toStdString();
@@ -157,5 +156,6 @@ TEST_F(ProgramProcessTest, TerminationSignalsEndTheRunThroughTheExitPath)
         EXPECT_LT(saved, stopped);
         EXPECT_LT(stopped, exited);
         EXPECT_EQ(exited, messages.size() - 1) << copy.LogText().toStdString();
+        EXPECT_TRUE(QFile::exists(copy.PreferencesFile())) << "the preferences are written beside the program";
     }
 }
