@@ -8,8 +8,6 @@
 
 #include "platform/Logging/ILogger.h"
 
-#include <QList>
-
 #include <memory>
 #include <vector>
 
@@ -39,8 +37,8 @@ public:
     const ActivatableViewModelPointer &Current() const { return _current; }
     bool CanGoBack() const { return _entries.size() > 1; }
     int HistoryCount() const { return static_cast<int>(_entries.size()); }
-    // A copy of the history as it is now, oldest first.
-    QList<ActivatableViewModelPointer> History() const { return QList<ActivatableViewModelPointer>(_entries.begin(), _entries.end()); }
+    // The live history, oldest first (read-only).
+    const std::vector<ActivatableViewModelPointer> &History() const { return _entries; }
 
     using IRouter::Navigate;
     void Navigate(ActivatableViewModelPointer viewModel) override;
