@@ -1,0 +1,635 @@
+// SPDX-License-Identifier: MIT
+#include "app/Services/WeatherBackgroundService.h"
+
+#include "app/Logging/LogEvents.h"
+#include "app/Logging/LoggerExtensions.h"
+#include "app/Services/RefreshTimer.h"
+
+#include "platform/Http/HttpFailure.h"
+#include "platform/Logging/LogException.h"
+#include "platform/Logging/NullLogger.h"
+#include "platform/Threading/OperationCanceledException.h"
+#include "platform/Time/SystemClock.h"
+#include "platform/Time/SystemWaiter.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Corvanel::Weather::Services {
+
+namespace {
+
+using Logging::LogEvents;
+using Logging::LoggerExtensions;
+using Platform::CancellationToken;
+using Platform::CancellationTokenSource;
+using Platform::LogException;
+using Platform::Task;
+using Platform::TaskCompletionSource;
+
+const QString SunMoonDataUnavailable = QStringLiteral("This data is currently unavailable.");
+
+// The cycle's 30-second limit expired before every request had ended.
+class FetchTimeoutError : public std::runtime_error {
+public:
+    FetchTimeoutError() : std::runtime_error("The operation has timed out.") {}
+};
+
+// Ends the loop's waiting when the stopping signal or a restart fires.
+struct LoopCancelled {};
+
+// A request's ending: its value (none when it yielded nothing) or what it threw. Requests
+// never fail their task, so one abandoned at the time limit reports nothing later.
+template <typename T>
+struct Outcome {
+    std::optional<T> Value;
+    std::exception_ptr Error;
+};
+
+template <typename T>
+using OutcomeTask = Task<Outcome<T>>;
+
+template <typename T>
+OutcomeTask<T> NoRequest()
+{
+    return OutcomeTask<T>::FromResult(Outcome<T>{});
+}
+
+template <typename T>
+void Observe(const Task<T> &task)
+{
+    task.OnCompleted([task] { (void)task.Exception(); });
+}
+
+QString DateText(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+bool IsEmpty(const Stores::OptionalSunMoonPoint &point)
+{
+    if (!point)
+        return true;
+    for (const QString *text : {&point->Sunrise(), &point->Sunset(), &point->DayLength(), &point->Moonrise(),
+                                &point->Moonset(), &point->MoonPhase(), &point->MoonIlluminationPercentage(),
+                                &point->GoldenHour()})
+        if (!text->isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace
+
+struct WeatherBackgroundService::CycleResults {
+    QString Key;
+    QDateTime StartUtc;
+    Stores::DetailedForecastPointPtr Current;
+    std::optional<Stores::HourlyForecastList> Hourly;
+    std::optional<Stores::DailyForecastList> Daily;
+    std::optional<Stores::HourlyForecastList> YesterdayHourly;
+    std::optional<Stores::DailyForecastList> YesterdayDaily;
+    std::optional<Stores::AirQualityRecord> AirQuality;
+    Stores::OptionalSunMoonPoint SunMoon;
+    bool AnyWebValue = false;
+};
+
+WeatherBackgroundService::WeatherBackgroundService(std::shared_ptr<Stores::PreferencesStore> preferences,
+                                                   std::shared_ptr<Stores::StatusStore> statusStore,
+                                                   std::shared_ptr<Stores::WeatherDataStore> weatherDataStore,
+                                                   std::shared_ptr<Platform::ILogger> logger, Dependencies dependencies)
+    : _logger(Platform::NullLogger::OrNull(std::move(logger))),
+      _preferences(std::move(preferences)),
+      _statusStore(std::move(statusStore)),
+      _weatherDataStore(std::move(weatherDataStore)),
+      _sunMoonCacheService(QString::fromUtf8(Caching::SunMoonCacheService::DefaultFileName), _logger,
+                           dependencies.CacheDirectory, dependencies.Clock),
+      _yesterdayHourlyCacheService(QString::fromUtf8(Caching::YesterdayHourlyCacheService::DefaultFileName), _logger,
+                                   dependencies.CacheDirectory, dependencies.Clock),
+      _yesterdayDailyCacheService(QString::fromUtf8(Caching::YesterdayDailyCacheService::DefaultFileName), _logger,
+                                  dependencies.CacheDirectory, dependencies.Clock),
+      _loopCts(std::make_shared<CancellationTokenSource>()),
+      _providers(std::move(dependencies.Providers)),
+      _dispatcher(std::move(dependencies.Dispatcher)),
+      _clock(dependencies.Clock ? std::move(dependencies.Clock) : Platform::SystemClock::Instance()),
+      _waiter(dependencies.Waiter ? std::move(dependencies.Waiter) : Platform::SystemWaiter::Instance()),
+      _uiThread(dependencies.UiThread),
+      _disposeLimit(dependencies.DisposeLimit)
+{
+    if (!_preferences || !_statusStore || !_weatherDataStore || !_providers)
+        throw std::invalid_argument("The refresh service needs the three stores and the weather providers.");
+    if (const auto &location = _preferences->CurrentLocation())
+        _location = Location{location->Latitude(), location->Longitude()};
+    _refreshInterval = _preferences->SelectedRefreshInterval();
+    SetSubscriptions();
+}
+
+WeatherBackgroundService::~WeatherBackgroundService()
+{
+    // Nothing of the service runs any more (its threads hold it while they run), unless this
+    // is one of them letting go last: never wait for oneself.
+    _disposeLimit = std::chrono::milliseconds(0);
+    Dispose();
+}
+
+// ---- Subscriptions -------------------------------------------------------------------------
+
+void WeatherBackgroundService::SetSubscriptions()
+{
+    using Stores::PreferencesStore;
+    _preferences->Subscribe(PreferencesStore::CurrentLocationProperty, [this](const QVariant &) { OnLocationChanged(); },
+                            _subscriptionOwner);
+    _preferences->Subscribe(PreferencesStore::SelectedRefreshIntervalProperty,
+                            [this](const QVariant &) { OnRefreshIntervalChanged(); }, _subscriptionOwner);
+}
+
+void WeatherBackgroundService::OnLocationChanged()
+{
+    try {
+        const auto &location = _preferences->CurrentLocation();
+        {
+            std::lock_guard lock(_preferencesMutex);
+            _location = location ? std::optional(Location{location->Latitude(), location->Longitude()}) : std::nullopt;
+        }
+        LoggerExtensions::LocationChanged(*_logger, LogEvents::Weather::LocationChanged,
+                                          location ? location->Latitude() : QString(),
+                                          location ? location->Longitude() : QString());
+        // The cycle runs on a worker: the code that changed the location does not wait for it.
+        _locationCyclePending = true;
+        auto self = weak_from_this().lock();
+        if (!self || _disposed)
+            return;
+        Observe(_cyclePool.Run([self] {
+            try {
+                self->RunPendingLocationCycle();
+            } catch (...) {
+                LoggerExtensions::LocationChangeFailed(*self->_logger, LogEvents::Weather::LocationChanged,
+                                                       LogException::From(std::current_exception()));
+            }
+        }));
+    } catch (...) {
+        LoggerExtensions::LocationChangeFailed(*_logger, LogEvents::Weather::LocationChanged,
+                                               LogException::From(std::current_exception()));
+    }
+}
+
+void WeatherBackgroundService::OnRefreshIntervalChanged()
+{
+    try {
+        {
+            std::lock_guard lock(_preferencesMutex);
+            _refreshInterval = _preferences->SelectedRefreshInterval();
+        }
+        LoggerExtensions::RefreshIntervalChanged(*_logger, LogEvents::Weather::RefreshIntervalChanged);
+        RestartLoop();
+    } catch (...) {
+        LoggerExtensions::IntervalChangeFailed(*_logger, LogEvents::Weather::RefreshIntervalChanged,
+                                               LogException::From(std::current_exception()));
+    }
+}
+
+// The new source is in place before the old one fires, so the loop's next pass links to it.
+void WeatherBackgroundService::RestartLoop()
+{
+    std::shared_ptr<CancellationTokenSource> old;
+    {
+        std::lock_guard lock(_loopMutex);
+        old = std::exchange(_loopCts, std::make_shared<CancellationTokenSource>());
+    }
+    old->Cancel();
+}
+
+CancellationToken WeatherBackgroundService::LoopToken() const
+{
+    std::lock_guard lock(_loopMutex);
+    return _loopCts->Token();
+}
+
+double WeatherBackgroundService::GetIntervalMinutes() const
+{
+    std::lock_guard lock(_preferencesMutex);
+    return _refreshInterval ? static_cast<double>(*_refreshInterval) : DefaultRefreshIntervalMinutes;
+}
+
+std::optional<WeatherBackgroundService::Location> WeatherBackgroundService::CurrentLocation() const
+{
+    std::lock_guard lock(_preferencesMutex);
+    return _location;
+}
+
+// ---- Running -------------------------------------------------------------------------------
+
+Task<void> WeatherBackgroundService::ExecuteAsync(CancellationToken stoppingToken)
+{
+    std::lock_guard lock(_runMutex);
+    if (_disposed || _runThread.joinable())
+        throw std::logic_error("The refresh service runs once and not after its disposal.");
+    TaskCompletionSource<void> done;
+    const CancellationToken token = CancellationToken::Linked(stoppingToken, _stopping.Token());
+    _runThread = std::thread([self = shared_from_this(), token, done]() mutable {
+        try {
+            self->RunCycle();
+            self->RunLoop(token);
+            done.SetResult();
+        } catch (...) {
+            done.SetException(std::current_exception());
+        }
+    });
+    _runTask = done.GetTask();
+    return _runTask;
+}
+
+Task<void> WeatherBackgroundService::StartAsync(CancellationToken)
+{
+    ExecuteAsync(CancellationToken());
+    return Task<void>::CompletedTask();
+}
+
+Task<void> WeatherBackgroundService::StopAsync(CancellationToken)
+{
+    _stopping.Cancel();
+    Task<void> run;
+    {
+        std::lock_guard lock(_runMutex);
+        run = _runTask;
+    }
+    if (!run.IsValid())
+        return Task<void>::CompletedTask();
+    TaskCompletionSource<void> stopped;
+    run.OnCompleted([run, stopped]() mutable {
+        (void)run.Exception(); // a stop that cut the loop's back-off short is no failure of the host
+        stopped.SetResult();
+    });
+    return stopped.GetTask();
+}
+
+Task<void> WeatherBackgroundService::FetchAsync()
+{
+    TaskCompletionSource<void> done;
+    if (_disposed) {
+        done.SetResult();
+        return done.GetTask();
+    }
+    auto job = _cyclePool.Run([self = shared_from_this()] { self->RunCycle(); });
+    job.OnCompleted([job, done]() mutable {
+        (void)job.Exception(); // only a shutdown of the pool ends a job early
+        done.SetResult();
+    });
+    return done.GetTask();
+}
+
+Task<void> WeatherBackgroundService::TriggerRefreshAsync()
+{
+    return FetchAsync();
+}
+
+void WeatherBackgroundService::Dispose()
+{
+    if (_disposed.exchange(true))
+        return;
+    using Stores::PreferencesStore;
+    _preferences->ClearSubscriptions(PreferencesStore::CurrentLocationProperty, _subscriptionOwner);
+    _preferences->ClearSubscriptions(PreferencesStore::SelectedRefreshIntervalProperty, _subscriptionOwner);
+    _stopping.Cancel();
+    {
+        std::lock_guard lock(_runMutex);
+        if (_runThread.joinable()) {
+            if (_runThread.get_id() != std::this_thread::get_id() && _runTask.WaitFor(_disposeLimit))
+                _runThread.join();
+            else
+                _runThread.detach();
+        }
+        if (_runTask.IsValid() && _runTask.IsCompleted())
+            (void)_runTask.Exception();
+    }
+    _cyclePool.Shutdown(_disposeLimit);
+    _requestPool.Shutdown(std::chrono::milliseconds(0)); // abandoned requests end on their own
+}
+
+// ---- Timer loop ----------------------------------------------------------------------------
+
+void WeatherBackgroundService::RunLoop(const CancellationToken &stoppingToken)
+{
+    while (!stoppingToken.IsCancellationRequested()) {
+        const CancellationToken linked = CancellationToken::Linked(stoppingToken, LoopToken());
+        try {
+            const double minutes = GetIntervalMinutes();
+            const auto period = std::chrono::milliseconds(std::llround(std::clamp(minutes, -1.0, 1e12) * 60000.0));
+            RefreshTimer timer(*_clock, *_waiter, period);
+            for (;;) {
+                if (!timer.WaitForNextTick(linked))
+                    throw LoopCancelled{};
+                if (_consecutiveErrors > 0) {
+                    const double backoff = _backoffSeconds;
+                    LoggerExtensions::Backoff(*_logger, LogEvents::Weather::Backoff, backoff,
+                                              static_cast<double>(_consecutiveErrors.load()));
+                    if (_waiter->Wait(std::chrono::milliseconds(std::llround(backoff * 1000.0)), linked))
+                        throw LoopCancelled{};
+                }
+                RunCycle();
+            }
+        } catch (const LoopCancelled &) {
+            if (!stoppingToken.IsCancellationRequested()) {
+                LoggerExtensions::LoopRestarting(*_logger, LogEvents::Weather::LoopRestarting);
+                continue;
+            }
+            LoggerExtensions::LoopStopped(*_logger, LogEvents::Weather::LoopStopped);
+            return;
+        } catch (...) {
+            LoggerExtensions::CriticalLoopError(*_logger, LogEvents::Weather::CriticalLoopError,
+                                                LogException::From(std::current_exception()));
+            const int n = ++_consecutiveErrors;
+            const double backoff = std::min(MaxBackoffSeconds, BaseBackoffSeconds * std::pow(2.0, n - 1));
+            LoggerExtensions::Backoff(*_logger, LogEvents::Weather::Backoff, backoff, static_cast<double>(n));
+            if (_waiter->Wait(std::chrono::milliseconds(std::llround(backoff * 1000.0)), stoppingToken))
+                throw Platform::OperationCanceledException();
+        }
+    }
+}
+
+// ---- One cycle -----------------------------------------------------------------------------
+
+void WeatherBackgroundService::RunPendingLocationCycle()
+{
+    if (_locationCyclePending)
+        RunCycle();
+}
+
+void WeatherBackgroundService::Post(std::function<void()> work) const
+{
+    if (_dispatcher)
+        _dispatcher->Post(std::move(work));
+    else
+        work();
+}
+
+void WeatherBackgroundService::RunCycle()
+{
+    if (!_updateLock.try_acquire()) {
+        LoggerExtensions::FetchInProgress(*_logger, LogEvents::Weather::FetchInProgress);
+        return;
+    }
+    // This cycle reads the newest location, so an earlier change needs no cycle of its own.
+    _locationCyclePending = false;
+    try {
+        Post([store = _statusStore] { store->SetIsLoading(true); });
+        const QDateTime start = _clock->UtcNow();
+        try {
+            RunCycleSteps(start);
+        } catch (...) {
+            CountFailure(std::current_exception());
+        }
+        Post([store = _statusStore] { store->SetIsLoading(false); });
+    } catch (...) {
+        // Only posting can fail here; the cycle has nothing left to undo.
+    }
+    _updateLock.release();
+    // A location that changed while this cycle ran gets its cycle now.
+    if (_locationCyclePending && !_disposed) {
+        if (auto self = weak_from_this().lock())
+            Observe(_cyclePool.Run([self] { self->RunPendingLocationCycle(); }));
+    }
+}
+
+template <typename T>
+void WeatherBackgroundService::MoveToUiThread(T &records) const
+{
+    if (!_uiThread)
+        return;
+    auto move = [this](QObject *object) {
+        if (object && object->thread() == QThread::currentThread())
+            object->moveToThread(_uiThread);
+    };
+    if constexpr (requires { records.begin(); }) {
+        for (auto &record : records)
+            move(record.get());
+    } else {
+        move(records.get());
+    }
+}
+
+void WeatherBackgroundService::RunCycleSteps(const QDateTime &startUtc)
+{
+    const auto location = CurrentLocation();
+    if (!location) {
+        LoggerExtensions::NoLocation(*_logger, LogEvents::Weather::NoLocation);
+        return;
+    }
+    const QString latitude = location->Latitude;
+    const QString longitude = location->Longitude;
+    const QString key = location->Key();
+    const QDate today = _clock->LocalNow().date();
+
+    // Each request runs on a worker and keeps whatever it threw; records made there move to
+    // the UI thread before the cycle hands them over.
+    auto start = [this]<typename F>(F request) {
+        using Value = typename std::invoke_result_t<F>::value_type;
+        return _requestPool.Run([request = std::move(request), uiThread = _uiThread]() mutable {
+            Outcome<Value> outcome;
+            try {
+                outcome.Value = request();
+                if (uiThread && outcome.Value) {
+                    auto move = [uiThread](QObject *object) {
+                        if (object && object->thread() == QThread::currentThread())
+                            object->moveToThread(uiThread);
+                    };
+                    if constexpr (requires { outcome.Value->begin(); }) {
+                        for (auto &record : *outcome.Value)
+                            move(record.get());
+                    } else if constexpr (requires { outcome.Value->get(); }) {
+                        move(outcome.Value->get());
+                    }
+                }
+            } catch (...) {
+                outcome.Error = std::current_exception();
+            }
+            return outcome;
+        });
+    };
+    const auto providers = _providers;
+    const auto logger = _logger;
+
+    CancellationTokenSource a;
+    auto current = start([=, token = a.Token()]() -> std::optional<Stores::DetailedForecastPointPtr> {
+        auto point = providers->BuildCurrentForecast(latitude, longitude, logger, token);
+        return point ? std::optional(std::move(point)) : std::nullopt;
+    });
+    auto hourly = start([=, token = a.Token()] { return providers->BuildHourlyForecast(latitude, longitude, logger, token); });
+    auto daily = start([=, token = a.Token()] {
+        return providers->BuildDailyForecast(latitude, longitude, ForecastDays, logger, token);
+    });
+    auto airQuality = start([=, token = a.Token()] { return providers->BuildAirQualityPoint(latitude, longitude, logger, token); });
+
+    CancellationTokenSource b;
+    auto cachedHourly = _yesterdayHourlyCacheService.TryLoad(key);
+    OutcomeTask<Stores::HourlyForecastList> yesterdayHourly;
+    if (cachedHourly) {
+        LoggerExtensions::YesterdayHourlyForecastCacheHit(*_logger, LogEvents::Weather::YesterdayHourlyForecastCacheHit);
+        MoveToUiThread(*cachedHourly);
+        yesterdayHourly = NoRequest<Stores::HourlyForecastList>();
+    } else {
+        LoggerExtensions::YesterdayHourlyForecastCacheStale(*_logger, LogEvents::Weather::YesterdayHourlyForecastCacheStale);
+        yesterdayHourly = start([=, token = b.Token(), date = DateText(today.addDays(-1))] {
+            return providers->BuildYesterdayHourlyForecast(latitude, longitude, date, logger, token);
+        });
+    }
+
+    CancellationTokenSource c;
+    auto cachedDaily = _yesterdayDailyCacheService.TryLoad(key);
+    OutcomeTask<Stores::DailyForecastList> yesterdayDaily;
+    if (cachedDaily) {
+        LoggerExtensions::YesterdayDailyForecastCacheHit(*_logger, LogEvents::Weather::YesterdayDailyForecastCacheHit);
+        MoveToUiThread(*cachedDaily);
+        yesterdayDaily = NoRequest<Stores::DailyForecastList>();
+    } else {
+        LoggerExtensions::YesterdayDailyForecastCacheStale(*_logger, LogEvents::Weather::YesterdayDailyForecastCacheStale);
+        yesterdayDaily = start([=, token = c.Token(), from = DateText(today.addDays(-3)), to = DateText(today.addDays(-1))] {
+            return providers->BuildYesterdayDailyForecast(latitude, longitude, from, to, logger, token);
+        });
+    }
+
+    CancellationTokenSource d;
+    auto cachedSunMoon = _sunMoonCacheService.TryLoad(key);
+    OutcomeTask<Models::Implementation::SunMoon::SunMoonPoint> sunMoon;
+    if (cachedSunMoon) {
+        LoggerExtensions::SunriseSunsetCacheHit(*_logger, LogEvents::Weather::SunriseSunsetCacheHit);
+        sunMoon = NoRequest<Models::Implementation::SunMoon::SunMoonPoint>();
+    } else {
+        LoggerExtensions::SunriseSunsetCacheStale(*_logger, LogEvents::Weather::SunriseSunsetCacheStale);
+        sunMoon = start([=, token = d.Token()] { return providers->BuildSunMoonPoint(latitude, longitude, logger, token); });
+    }
+
+    // The wait for all seven, on the injected waiter: the groups' 10-second limits first, then
+    // the rest of the cycle's 30 seconds. Requests still running after that are abandoned.
+    auto allDone = std::make_shared<CancellationTokenSource>();
+    auto remaining = std::make_shared<std::atomic<int>>(7);
+    auto countDown = [allDone, remaining] {
+        if (remaining->fetch_sub(1) == 1)
+            allDone->Cancel();
+    };
+    current.OnCompleted(countDown);
+    hourly.OnCompleted(countDown);
+    daily.OnCompleted(countDown);
+    yesterdayHourly.OnCompleted(countDown);
+    yesterdayDaily.OnCompleted(countDown);
+    airQuality.OnCompleted(countDown);
+    sunMoon.OnCompleted(countDown);
+    const CancellationToken finished = allDone->Token();
+    bool allFinished = _waiter->Wait(RequestGroupLimit, finished);
+    if (!allFinished) {
+        a.Cancel();
+        b.Cancel();
+        c.Cancel();
+        d.Cancel();
+        allFinished = _waiter->Wait(std::chrono::seconds(FetchTimeoutSeconds) - RequestGroupLimit, finished);
+    }
+    if (!allFinished)
+        throw FetchTimeoutError();
+
+    CycleResults results;
+    results.Key = key;
+    results.StartUtc = startUtc;
+    std::exception_ptr firstError;
+    auto take = [&firstError, &results](const auto &task) {
+        auto outcome = task.Get();
+        if (outcome.Error && !firstError)
+            firstError = outcome.Error;
+        if (outcome.Value)
+            results.AnyWebValue = true;
+        return std::move(outcome.Value);
+    };
+    auto currentValue = take(current);
+    results.Hourly = take(hourly);
+    results.Daily = take(daily);
+    auto freshYesterdayHourly = take(yesterdayHourly);
+    auto freshYesterdayDaily = take(yesterdayDaily);
+    results.AirQuality = take(airQuality);
+    auto freshSunMoon = take(sunMoon);
+    if (firstError)
+        std::rethrow_exception(firstError);
+    results.Current = currentValue ? *currentValue : nullptr;
+
+    // Fresh, non-empty sets go to today's caches here on the worker, not on the UI thread;
+    // sets that came from a cache are not written again.
+    if (freshYesterdayHourly && !freshYesterdayHourly->empty())
+        _yesterdayHourlyCacheService.Save(*freshYesterdayHourly, key);
+    if (freshYesterdayDaily && !freshYesterdayDaily->empty())
+        _yesterdayDailyCacheService.Save(*freshYesterdayDaily, key);
+    if (!IsEmpty(freshSunMoon))
+        _sunMoonCacheService.Save(*freshSunMoon, key);
+    results.YesterdayHourly = freshYesterdayHourly ? std::move(freshYesterdayHourly) : std::move(cachedHourly);
+    results.YesterdayDaily = freshYesterdayDaily ? std::move(freshYesterdayDaily) : std::move(cachedDaily);
+    results.SunMoon = freshSunMoon ? std::move(freshSunMoon) : std::move(cachedSunMoon);
+
+    Post([self = shared_from_this(), results = std::move(results)] { self->ApplyResults(results); });
+}
+
+// On the UI thread.
+void WeatherBackgroundService::ApplyResults(const CycleResults &results)
+{
+    auto &store = *_weatherDataStore;
+    // Data of another place than the one shown (the location changed meanwhile, or these are
+    // the first data of a new one) replace every set they do not bring with none or empty.
+    const auto location = CurrentLocation();
+    const bool otherPlace = !location || location->Key() != results.Key || (_shownKey && *_shownKey != results.Key);
+
+    if (results.Current)
+        store.SetCurrentForecast(results.Current);
+    else if (otherPlace)
+        store.SetCurrentForecast(nullptr);
+    if (results.Hourly || otherPlace)
+        store.SetHourlyForecast(results.Hourly.value_or(Stores::HourlyForecastList{}));
+    if (results.Daily || otherPlace)
+        store.SetDailyForecast(results.Daily.value_or(Stores::DailyForecastList{}));
+    if (results.YesterdayHourly || otherPlace)
+        store.SetYesterdayHourlyForecast(results.YesterdayHourly.value_or(Stores::HourlyForecastList{}));
+    if (results.YesterdayDaily || otherPlace)
+        store.SetYesterdayDailyForecast(results.YesterdayDaily.value_or(Stores::DailyForecastList{}));
+    if (results.AirQuality || otherPlace)
+        store.SetAirQualityPoint(results.AirQuality.value_or(Stores::AirQualityRecord{}));
+    if (results.SunMoon || otherPlace)
+        store.SetSunMoonPoint(results.SunMoon);
+    store.SetIsSunMoonPointValid(results.SunMoon.has_value());
+    store.SetSunMoonStatusMessage(results.SunMoon ? QStringLiteral("") : SunMoonDataUnavailable);
+    _shownKey = results.Key;
+
+    // A cycle in which no request brought anything leaves the time of the last update alone.
+    if (results.AnyWebValue)
+        _statusStore->SetLastUpdated(_clock->LocalNow());
+    const double elapsedMs = static_cast<double>(results.StartUtc.msecsTo(_clock->UtcNow()));
+    LoggerExtensions::FetchCompleted(*_logger, LogEvents::Weather::FetchCompleted, elapsedMs, _consecutiveErrors + 1);
+    _consecutiveErrors = 0;
+    _backoffSeconds = 0;
+}
+
+void WeatherBackgroundService::CountFailure(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const FetchTimeoutError &e) {
+        LoggerExtensions::Timeout(*_logger, LogEvents::Weather::Timeout, LogException::From(e), FetchTimeoutSeconds);
+    } catch (const Platform::OperationCanceledException &e) {
+        LoggerExtensions::Timeout(*_logger, LogEvents::Weather::Timeout, LogException::From(e), FetchTimeoutSeconds);
+    } catch (const Platform::HttpFailure &e) {
+        if (e.IsCancellation())
+            LoggerExtensions::Timeout(*_logger, LogEvents::Weather::Timeout, LogException::From(e), FetchTimeoutSeconds);
+        else
+            LoggerExtensions::NetworkError(*_logger, LogEvents::Weather::NetworkError, LogException::From(e));
+    } catch (...) {
+        LoggerExtensions::UnexpectedError(*_logger, LogEvents::Weather::UnexpectedError,
+                                          LogException::From(std::current_exception()));
+    }
+    ++_consecutiveErrors;
+    UpdateBackoff();
+}
+
+void WeatherBackgroundService::UpdateBackoff()
+{
+    const int n = _consecutiveErrors;
+    _backoffSeconds = std::min(MaxBackoffSeconds, BaseBackoffSeconds * std::pow(2.0, n - 1));
+    LoggerExtensions::Backoff(*_logger, LogEvents::Weather::Backoff, _backoffSeconds.load(), static_cast<double>(n));
+}
+
+} // namespace Corvanel::Weather::Services

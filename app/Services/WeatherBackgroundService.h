@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/Services/Caching/SunMoonCacheService.h"
+#include "app/Services/Caching/YesterdayDailyCacheService.h"
+#include "app/Services/Caching/YesterdayHourlyCacheService.h"
+#include "app/Services/IWeatherProviders.h"
+#include "app/Stores/PreferencesStore.h"
+#include "app/Stores/StatusStore.h"
+#include "app/Stores/WeatherDataStore.h"
+
+#include "foundation/Interfaces/IDispatcher.h"
+#include "platform/Logging/ILogger.h"
+#include "platform/Threading/CancellationTokenSource.h"
+#include "platform/Threading/Task.h"
+#include "platform/Threading/WorkerPool.h"
+#include "platform/Time/IClock.h"
+#include "platform/Time/IWaiter.h"
+
+#include <QString>
+#include <QUuid>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <semaphore>
+#include <thread>
+
+class QThread;
+
+namespace Corvanel::Weather::Services {
+
+// Keeps WeatherDataStore current for the current location: one refresh cycle at the start,
+// then one per refresh interval, one at once after a location change, and one whenever a page
+// asks. A cycle fetches seven data sets in parallel (three of them from today's caches when
+// they hold them) and hands the results to the UI thread; failed cycles back off
+// min(120, 30 * 2^(n-1)) seconds before the next timed one.
+//
+// Create it with std::make_shared: its threads and posted work hold it while they run.
+class WeatherBackgroundService : public std::enable_shared_from_this<WeatherBackgroundService> {
+public:
+    static constexpr int ForecastDays = 14;
+    static constexpr double BaseBackoffSeconds = 30;
+    static constexpr double MaxBackoffSeconds = 120;
+    static constexpr int FetchTimeoutSeconds = 30;
+    static constexpr double DefaultRefreshIntervalMinutes = 15.0;
+    static constexpr std::chrono::seconds RequestGroupLimit{10};
+
+    struct Dependencies {
+        std::shared_ptr<IWeatherProviders> Providers;
+        // The UI thread's queue: every store change goes there.
+        std::shared_ptr<Extensions::MVVM::V2::IDispatcher> Dispatcher;
+        // The program's "cache" folder.
+        QString CacheDirectory;
+        // None: the system clock and real waiting.
+        std::shared_ptr<const Platform::IClock> Clock;
+        std::shared_ptr<Platform::IWaiter> Waiter;
+        // Records built on worker threads move there before they are handed over; none: they
+        // stay where they were made.
+        QThread *UiThread = nullptr;
+        // How long disposal waits for the loop and the workers.
+        std::chrono::milliseconds DisposeLimit{5000};
+    };
+
+    WeatherBackgroundService(std::shared_ptr<Stores::PreferencesStore> preferences,
+                             std::shared_ptr<Stores::StatusStore> statusStore,
+                             std::shared_ptr<Stores::WeatherDataStore> weatherDataStore,
+                             std::shared_ptr<Platform::ILogger> logger, Dependencies dependencies);
+    ~WeatherBackgroundService();
+
+    WeatherBackgroundService(const WeatherBackgroundService &) = delete;
+    WeatherBackgroundService &operator=(const WeatherBackgroundService &) = delete;
+
+    // Runs one cycle and then the timer loop, on a thread of the service's own, until
+    // stoppingToken fires or the service is disposed. Returns at once; the task completes when
+    // the loop has ended (it fails when a stop interrupts the wait after a loop failure).
+    Platform::Task<void> ExecuteAsync(Platform::CancellationToken stoppingToken);
+
+    // The host's start and stop: start runs ExecuteAsync with the service's own stopping signal;
+    // stop sets it and completes once the loop has ended (or token fired first).
+    Platform::Task<void> StartAsync(Platform::CancellationToken cancellationToken);
+    Platform::Task<void> StopAsync(Platform::CancellationToken cancellationToken);
+
+    // One cycle on a worker. The task completes once the cycle has ended and its results have
+    // been handed to the UI thread; it never fails.
+    Platform::Task<void> FetchAsync();
+    Platform::Task<void> TriggerRefreshAsync();
+
+    // Detaches the subscriptions, stops the loop and waits for it (within DisposeLimit).
+    void Dispose();
+
+    int ConsecutiveErrors() const { return _consecutiveErrors.load(); }
+    double BackoffSeconds() const { return _backoffSeconds.load(); }
+
+private:
+    struct Location {
+        QString Latitude;
+        QString Longitude;
+        QString Key() const { return Latitude + QLatin1Char(',') + Longitude; }
+    };
+    struct CycleResults;
+
+    void SetSubscriptions();
+    void OnLocationChanged();
+    void OnRefreshIntervalChanged();
+    void RestartLoop();
+    double GetIntervalMinutes() const;
+    std::optional<Location> CurrentLocation() const;
+
+    void RunCycle();
+    void RunPendingLocationCycle();
+    void RunCycleSteps(const QDateTime &startUtc);
+    void ApplyResults(const CycleResults &results);
+    void CountFailure(const std::exception_ptr &error);
+    void UpdateBackoff();
+    void RunLoop(const Platform::CancellationToken &stoppingToken);
+    Platform::CancellationToken LoopToken() const;
+    void Post(std::function<void()> work) const;
+    template <typename T>
+    void MoveToUiThread(T &records) const;
+
+    std::shared_ptr<Platform::ILogger> _logger;
+    std::shared_ptr<Stores::PreferencesStore> _preferences;
+    std::shared_ptr<Stores::StatusStore> _statusStore;
+    std::shared_ptr<Stores::WeatherDataStore> _weatherDataStore;
+    Caching::SunMoonCacheService _sunMoonCacheService;
+    Caching::YesterdayHourlyCacheService _yesterdayHourlyCacheService;
+    Caching::YesterdayDailyCacheService _yesterdayDailyCacheService;
+    std::binary_semaphore _updateLock{1};
+    mutable std::mutex _loopMutex;
+    std::shared_ptr<Platform::CancellationTokenSource> _loopCts;
+    std::atomic<int> _consecutiveErrors{0};
+    std::atomic<double> _backoffSeconds{0};
+
+    std::shared_ptr<IWeatherProviders> _providers;
+    std::shared_ptr<Extensions::MVVM::V2::IDispatcher> _dispatcher;
+    std::shared_ptr<const Platform::IClock> _clock;
+    std::shared_ptr<Platform::IWaiter> _waiter;
+    QThread *_uiThread;
+    std::chrono::milliseconds _disposeLimit;
+
+    // What the workers read of the preferences, kept current by the subscriptions (which run
+    // on the UI thread), so that no worker reads the store while the UI thread changes it.
+    mutable std::mutex _preferencesMutex;
+    std::optional<Location> _location;
+    std::optional<int> _refreshInterval;
+
+    std::atomic<bool> _locationCyclePending{false};
+    std::optional<QString> _shownKey; // the location of the data in the store; UI thread only
+    QUuid _subscriptionOwner = QUuid::createUuid();
+
+    Platform::WorkerPool _requestPool{8};
+    Platform::WorkerPool _cyclePool{2};
+    Platform::CancellationTokenSource _stopping;
+    std::mutex _runMutex;
+    std::thread _runThread;
+    Platform::Task<void> _runTask;
+    std::atomic<bool> _disposed{false};
+};
+
+} // namespace Corvanel::Weather::Services

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+#include "RefreshFixture.h"
+
+#include "app/Logging/LogEvents.h"
+#include "app/Services/RefreshTimer.h"
+
+#include "platform/Threading/CancellationTokenSource.h"
+#include "platform/Threading/OperationCanceledException.h"
+
+namespace RefreshTests {
+namespace {
+
+using namespace std::chrono_literals;
+using Platform::CancellationTokenSource;
+using Weather::Logging::LogEvents;
+using Weather::Services::RefreshTimer;
+
+class RefreshLoop : public RefreshFixture {
+protected:
+    void TearDown() override
+    {
+        stop.Cancel();
+        RefreshFixture::TearDown();
+    }
+
+    Platform::Task<void> Run() { return Start()->ExecuteAsync(stop.Token()); }
+
+    CancellationTokenSource stop;
+};
+
+TEST_F(RefreshLoop, TimedCyclesComeOneIntervalApartAndAnIntervalChangeRestartsTheTimer)
+{
+    auto run = Run();
+    ApplyCycle(); // the start's own cycle
+    AdvanceWhenWaiting(15min);
+    ApplyCycle();
+
+    AdvanceWhenWaiting(15min, 5min);
+    preferences->SetSelectedRefreshInterval(30);
+    ASSERT_TRUE(WaitUntil([&] { return Count(LogEvents::Weather::LoopRestarting) == 1; }));
+    EXPECT_EQ(Count(LogEvents::Weather::RefreshIntervalChanged), 1u);
+    AdvanceWhenWaiting(30min, 15min); // nothing is due half way
+    AdvanceWhenWaiting(30min, 15min);
+    ApplyCycle();
+
+    EXPECT_EQ(providers->CurrentCallTimes(),
+              (std::vector<QDateTime>{StartUtc, StartUtc.addSecs(15 * 60), StartUtc.addSecs(50 * 60)}));
+    stop.Cancel();
+    ASSERT_TRUE(run.WaitFor(10s));
+    EXPECT_FALSE(run.IsFaulted());
+    EXPECT_EQ(Count(LogEvents::Weather::LoopStopped), 1u);
+}
+
+TEST_F(RefreshLoop, TheTimerPeriodIsTheChosenIntervalOrFifteenMinutes)
+{
+    const struct {
+        std::optional<int> Interval;
+        std::chrono::milliseconds Period;
+    } cases[] = {{std::nullopt, 15min}, {10, 10min}, {90, 90min}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Period.count());
+        preferences->SetSelectedRefreshInterval(c.Interval);
+        auto run = Run();
+        ApplyCycle();
+        EXPECT_TRUE(WaitUntil([&] { return waiter->IsWaiting(c.Period); }));
+        service->Dispose();
+        EXPECT_TRUE(run.IsCompleted());
+        service.reset();
+    }
+}
+
+TEST_F(RefreshLoop, AfterAFailedCycleTheNextTickWaitsTheBackoffFirst)
+{
+    providers->Set(DataSet::Current, Mode::Throw, std::make_exception_ptr(std::runtime_error("mapping failed")));
+    auto run = Run();
+    ApplyCycle(2); // loading on and off, no results
+    EXPECT_EQ(service->ConsecutiveErrors(), 1);
+    providers->Set(DataSet::Current, Mode::Value);
+
+    AdvanceWhenWaiting(15min);
+    AdvanceWhenWaiting(30s);
+    ApplyCycle();
+
+    const auto backoffs = WithId(LogEvents::Weather::Backoff);
+    ASSERT_EQ(backoffs.size(), 2u) << "computed at the failure, then announced at the tick";
+    EXPECT_EQ(backoffs[1].Args[0].AsDouble(), 30.0);
+    EXPECT_EQ(backoffs[1].Args[1].AsDouble(), 1.0);
+    EXPECT_EQ(providers->CurrentCallTimes().back(), StartUtc.addSecs(15 * 60 + 30));
+    const auto completed = WithId(LogEvents::Weather::FetchCompleted);
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].Args[1].AsInteger(), 2);
+    // The next tick keeps the timer's own rhythm and waits no back-off.
+    AdvanceWhenWaiting(14min + 30s);
+    ApplyCycle();
+    EXPECT_EQ(providers->CurrentCallTimes().back(), StartUtc.addSecs(30 * 60));
+}
+
+TEST_F(RefreshLoop, AStopDuringTheBackoffEndsTheLoop)
+{
+    providers->Set(DataSet::Current, Mode::Throw, std::make_exception_ptr(std::runtime_error("mapping failed")));
+    auto run = Run();
+    ApplyCycle(2);
+    AdvanceWhenWaiting(15min, 15min);
+    ASSERT_TRUE(WaitUntil([&] { return waiter->IsWaiting(30s); }));
+    stop.Cancel();
+    ASSERT_TRUE(run.WaitFor(10s));
+    EXPECT_FALSE(run.IsFaulted());
+    EXPECT_EQ(Count(LogEvents::Weather::LoopStopped), 1u);
+    EXPECT_EQ(providers->Calls(DataSet::Current), 1) << "no cycle after the interrupted back-off";
+}
+
+TEST_F(RefreshLoop, AFailureOfTheLoopItselfIsCriticalCountedAndWaitedOut)
+{
+    preferences->SetSelectedRefreshInterval(0); // a timer cannot have a period of zero
+    preferences->SetCurrentLocation(nullptr);   // a first cycle without results, so nothing resets the count
+    auto run = Run();
+    ApplyCycle(2);
+    ASSERT_TRUE(WaitUntil([&] { return waiter->IsWaiting(30s); }));
+    EXPECT_EQ(Count(LogEvents::Weather::CriticalLoopError), 1u);
+    EXPECT_EQ(service->ConsecutiveErrors(), 1);
+    EXPECT_EQ(service->BackoffSeconds(), 0) << "the loop's own back-off is not stored";
+    clock->Advance(30s);
+    ASSERT_TRUE(WaitUntil([&] { return waiter->IsWaiting(60s); }));
+    EXPECT_EQ(Count(LogEvents::Weather::CriticalLoopError), 2u);
+
+    // A stop during that wait ends the run with a cancellation.
+    stop.Cancel();
+    ASSERT_TRUE(run.WaitFor(10s));
+    EXPECT_THROW(run.Get(), Platform::OperationCanceledException);
+    EXPECT_EQ(Count(LogEvents::Weather::LoopStopped), 0u);
+}
+
+TEST_F(RefreshLoop, DisposalStopsJoinsAndDetaches)
+{
+    auto run = Run();
+    ApplyCycle();
+    ASSERT_TRUE(WaitUntil([&] { return waiter->IsWaiting(15min); }));
+    service->Dispose();
+    EXPECT_TRUE(run.IsCompleted());
+    EXPECT_EQ(Count(LogEvents::Weather::LoopStopped), 1u);
+
+    auto place = std::make_shared<Weather::Models::Implementation::Geocoding::AddressLocationModel>();
+    preferences->SetCurrentLocation(place);
+    preferences->SetSelectedRefreshInterval(60);
+    EXPECT_EQ(Count(LogEvents::Weather::LocationChanged), 0u);
+    EXPECT_EQ(Count(LogEvents::Weather::RefreshIntervalChanged), 0u);
+    EXPECT_TRUE(service->FetchAsync().IsCompleted()) << "nothing runs after disposal";
+}
+
+TEST(RefreshTimerTest, MissedTicksCoalesceAndTheRhythmStays)
+{
+    auto clock = std::make_shared<Platform::FakeClock>(StartUtc);
+    CountingWaiter waiter(clock);
+    RefreshTimer timer(*clock, waiter, 10min);
+    clock->Advance(35min);
+    EXPECT_TRUE(timer.WaitForNextTick({})) << "due at once";
+    std::atomic<bool> ticked{false};
+    std::thread next([&] { ticked = timer.WaitForNextTick({}); });
+    ASSERT_TRUE(WaitUntil([&] { return waiter.IsWaiting(5min); })) << "the next tick stays on the 10-minute grid";
+    clock->Advance(5min);
+    next.join();
+    EXPECT_TRUE(ticked);
+
+    CancellationTokenSource cancel;
+    cancel.Cancel();
+    EXPECT_FALSE(timer.WaitForNextTick(cancel.Token()));
+    EXPECT_THROW(RefreshTimer(*clock, waiter, 0ms), std::out_of_range);
+    EXPECT_THROW(RefreshTimer(*clock, waiter, -1min), std::out_of_range);
+}
+
+} // namespace
+} // namespace RefreshTests
