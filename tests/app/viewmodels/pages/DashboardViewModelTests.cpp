@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "app/ViewModels/DashboardViewModel.h"
+
+#include "foundation/Helpers/ManualDispatcher.h"
+#include "platform/Logging/CapturingLogger.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace Corvanel::Weather::ViewModels;
+namespace Stores = Corvanel::Weather::Stores;
+namespace Platform = Corvanel::Platform;
+using Corvanel::Extensions::MVVM::V2::ManualDispatcher;
+using Corvanel::Weather::Models::Implementation::WeatherForecast::DailyForecastPoint;
+using Corvanel::Weather::Models::Implementation::WeatherForecast::DetailedForecastPoint;
+using Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint;
+
+class DashboardTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<DashboardViewModel> Make()
+    {
+        return std::make_unique<DashboardViewModel>(status, preferences, store, [this] {
+            ++fetches;
+            return pending ? pending->GetTask() : Platform::Task<void>::CompletedTask();
+        }, logger, dispatcher);
+    }
+
+    std::shared_ptr<ManualDispatcher> dispatcher = std::make_shared<ManualDispatcher>();
+    std::shared_ptr<Stores::StatusStore> status = std::make_shared<Stores::StatusStore>(dispatcher);
+    std::shared_ptr<Stores::PreferencesStore> preferences = std::make_shared<Stores::PreferencesStore>();
+    std::shared_ptr<Stores::WeatherDataStore> store = std::make_shared<Stores::WeatherDataStore>();
+    std::shared_ptr<Platform::CapturingLogger> logger = std::make_shared<Platform::CapturingLogger>();
+    std::optional<Platform::TaskCompletionSource<void>> pending;
+    int fetches = 0;
+};
+
+TEST_F(DashboardTest, MirrorsTheStoreByName)
+{
+    auto current = std::make_shared<DetailedForecastPoint>();
+    store->SetCurrentForecast(current);
+    auto vm = Make();
+    EXPECT_EQ(vm->CurrentForecast(), current);
+    EXPECT_EQ(vm->SunMoonStatusMessage(), store->SunMoonStatusMessage());
+
+    Stores::HourlyForecastList yesterday{std::make_shared<HourlyForecastPoint>()};
+    store->SetYesterdayHourlyForecast(yesterday);
+    EXPECT_EQ(vm->YesterdaysForecast(), yesterday);
+
+    int changes = 0;
+    QObject::connect(vm.get(), &Corvanel::Extensions::MVVM::V2::ModelBase::PropertyChanged, [&] { ++changes; });
+    store->SetYesterdayDailyForecast({std::make_shared<DailyForecastPoint>()});
+    Q_EMIT store->PropertyChanged(store.get(), QString());
+    Q_EMIT store->PropertyChanged(store.get(), QStringLiteral("currentforecast"));
+    EXPECT_EQ(changes, 0);
+
+    vm->Dispose();
+    store->SetIsSunMoonPointValid(true);
+    EXPECT_FALSE(vm->IsSunMoonPointValid());
+}
+
+TEST_F(DashboardTest, ShowingFetchesUntilCurrentConditionsExist)
+{
+    auto vm = Make();
+    vm->SetIsActive(true);
+    vm->SetIsActive(false);
+    vm->SetIsActive(true);
+    EXPECT_EQ(fetches, 2);
+    store->SetCurrentForecast(std::make_shared<DetailedForecastPoint>());
+    vm->SetIsActive(true);
+    EXPECT_EQ(fetches, 2);
+}
+
+TEST_F(DashboardTest, RefreshCommandIsInstalledAndBusyWhileItsFetchRuns)
+{
+    auto vm = Make();
+    ASSERT_EQ(status->RefreshCommand(), vm->RefreshCommand());
+    auto command = status->RefreshCommand();
+
+    pending.emplace();
+    command->Execute();
+    EXPECT_FALSE(command->CanExecute());
+    pending->SetException(std::make_exception_ptr(std::runtime_error("offline")));
+    dispatcher->RunPending();
+    EXPECT_TRUE(command->CanExecute());
+    ASSERT_EQ(logger->Records().size(), 2u);
+    EXPECT_EQ(logger->Records()[0].Id->Id, 39);
+    EXPECT_EQ(logger->Records()[1].Id->Id, 42);
+
+    pending.reset();
+    command->Execute();
+    dispatcher->RunPending();
+    EXPECT_TRUE(command->CanExecute());
+    EXPECT_EQ(fetches, 2);
+}
+
+TEST_F(DashboardTest, NullArgumentsAreNamed)
+{
+    try {
+        DashboardViewModel(nullptr, preferences, store, [] { return Platform::Task<void>::CompletedTask(); }, logger, dispatcher);
+        FAIL();
+    } catch (const std::invalid_argument &e) {
+        EXPECT_STREQ(e.what(), "Value cannot be null. (Parameter 'statusStore')");
+    }
+    EXPECT_THROW(DashboardViewModel(status, preferences, store, {}, logger, dispatcher), std::invalid_argument);
+}
+
+} // namespace
