@@ -22,9 +22,7 @@ bool ApiWebApplication::Run(Platform::CancellationToken startToken, std::functio
         if (_disposing)
             return;
         try {
-            int port = _port;
-            for (auto &listener : _listeners)
-                port = listener->Bind(port);
+            const int port = BindAll();
             _endpoints->SetPort(port);
             if (bound)
                 bound(port);
@@ -39,6 +37,25 @@ bool ApiWebApplication::Run(Platform::CancellationToken startToken, std::functio
         }
     });
     return true;
+}
+
+int ApiWebApplication::BindAll() {
+    // A free port of the first address may be taken on another; with a chosen port try a few.
+    constexpr int attemptsWithFreePort = 5;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            int port = _port;
+            for (auto &listener : _listeners)
+                port = listener->Bind(port);
+            return port;
+        } catch (const ApiBindException &) {
+            if (_port != 0 || attempt == attemptsWithFreePort)
+                throw;
+            const auto now = std::chrono::steady_clock::now();
+            for (auto &listener : _listeners)
+                listener->Stop(now);
+        }
+    }
 }
 
 bool ApiWebApplication::Dispose(std::chrono::milliseconds limit) {

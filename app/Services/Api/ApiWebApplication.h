@@ -37,6 +37,8 @@ public:
     bool Dispose(std::chrono::milliseconds limit);
 
 private:
+    int BindAll();
+
     std::shared_ptr<ApiEndpoints> _endpoints;
     std::vector<std::unique_ptr<ApiListener>> _listeners;
     int _port;
