@@ -118,6 +118,12 @@ void ApiEndpoints::IsAlive(const httplib::Request &, httplib::Response &response
 }
 
 void ApiEndpoints::Location(const httplib::Request &request, httplib::Response &response) {
+    // The library routes HEAD to GET handlers; a HEAD must not change the location.
+    if (request.method != "GET") {
+        response.status = 405;
+        response.set_header("Allow", "GET");
+        return;
+    }
     const ApiQueryString parameters(request.target);
     const std::optional<QString> query = parameters.Value(QStringLiteral("query"));
     const std::optional<QString> country = parameters.Value(QStringLiteral("country"));

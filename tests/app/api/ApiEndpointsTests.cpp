@@ -159,6 +159,15 @@ TEST_F(ApiEndpointsTest, SuccessMakesTheFirstMatchCurrentOnTheUiThread) {
     EXPECT_EQ(service->Store->SetCount(), 2);
 }
 
+TEST_F(ApiEndpointsTest, AHeadRequestChangesNothing) {
+    auto client = service->Client();
+    auto result = client.Head("/api/location?query=Ottawa&country=Canada");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 405);
+    EXPECT_TRUE(service->Search->Calls().empty());
+    EXPECT_FALSE(service->Store->CurrentLocation());
+}
+
 TEST_F(ApiEndpointsTest, NoUsableMatchAnswers404WithTheQueryAsReceived) {
     const std::vector<std::pair<const char *, Matches>> answers{
         {"none", std::nullopt},
