@@ -426,7 +426,7 @@ void WeatherBackgroundService::RunCycleSteps(const QDateTime &startUtc)
     // the UI thread before the cycle hands them over.
     auto start = [this]<typename F>(F request) {
         using Value = typename std::invoke_result_t<F>::value_type;
-        return _requestPool.Run([request = std::move(request), uiThread = _uiThread]() mutable {
+        auto task = _requestPool.Run([request = std::move(request), uiThread = _uiThread]() mutable {
             Outcome<Value> outcome;
             try {
                 outcome.Value = request();
@@ -447,6 +447,8 @@ void WeatherBackgroundService::RunCycleSteps(const QDateTime &startUtc)
             }
             return outcome;
         });
+        Observe(task); // only a pool shutting down fails the task itself
+        return task;
     };
     const auto providers = _providers;
     const auto logger = _logger;

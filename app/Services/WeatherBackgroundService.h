@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/Hosting/IDisposable.h"
+#include "app/Hosting/IHostedService.h"
 #include "app/Services/Caching/SunMoonCacheService.h"
 #include "app/Services/Caching/YesterdayDailyCacheService.h"
 #include "app/Services/Caching/YesterdayHourlyCacheService.h"
@@ -39,7 +41,9 @@ namespace Corvanel::Weather::Services {
 // min(120, 30 * 2^(n-1)) seconds before the next timed one.
 //
 // Create it with std::make_shared: its threads and posted work hold it while they run.
-class WeatherBackgroundService : public std::enable_shared_from_this<WeatherBackgroundService> {
+class WeatherBackgroundService : public Hosting::IHostedService,
+                                 public IDisposable,
+                                 public std::enable_shared_from_this<WeatherBackgroundService> {
 public:
     static constexpr int ForecastDays = 14;
     static constexpr double BaseBackoffSeconds = 30;
@@ -68,7 +72,7 @@ public:
                              std::shared_ptr<Stores::StatusStore> statusStore,
                              std::shared_ptr<Stores::WeatherDataStore> weatherDataStore,
                              std::shared_ptr<Platform::ILogger> logger, Dependencies dependencies);
-    ~WeatherBackgroundService();
+    ~WeatherBackgroundService() override;
 
     WeatherBackgroundService(const WeatherBackgroundService &) = delete;
     WeatherBackgroundService &operator=(const WeatherBackgroundService &) = delete;
@@ -80,8 +84,8 @@ public:
 
     // The host's start and stop: start runs ExecuteAsync with the service's own stopping signal;
     // stop sets it and completes once the loop has ended (or token fired first).
-    Platform::Task<void> StartAsync(Platform::CancellationToken cancellationToken);
-    Platform::Task<void> StopAsync(Platform::CancellationToken cancellationToken);
+    Platform::Task<void> StartAsync(Platform::CancellationToken cancellationToken) override;
+    Platform::Task<void> StopAsync(Platform::CancellationToken cancellationToken) override;
 
     // One cycle on a worker. The task completes once the cycle has ended and its results have
     // been handed to the UI thread; it never fails.
@@ -89,7 +93,7 @@ public:
     Platform::Task<void> TriggerRefreshAsync();
 
     // Detaches the subscriptions, stops the loop and waits for it (within DisposeLimit).
-    void Dispose();
+    void Dispose() override;
 
     int ConsecutiveErrors() const { return _consecutiveErrors.load(); }
     double BackoffSeconds() const { return _backoffSeconds.load(); }

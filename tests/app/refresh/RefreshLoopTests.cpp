@@ -147,6 +147,16 @@ TEST_F(RefreshLoop, DisposalStopsJoinsAndDetaches)
     EXPECT_TRUE(service->FetchAsync().IsCompleted()) << "nothing runs after disposal";
 }
 
+TEST_F(RefreshLoop, TheHostsStartAndStopRunAndEndTheLoop)
+{
+    Start();
+    ASSERT_TRUE(service->StartAsync({}).IsCompleted()) << "the start does not wait for the loop";
+    ApplyCycle();
+    ASSERT_TRUE(WaitUntil([&] { return waiter->IsWaiting(15min); }));
+    ASSERT_TRUE(service->StopAsync({}).WaitFor(10s));
+    EXPECT_EQ(Count(LogEvents::Weather::LoopStopped), 1u);
+}
+
 TEST(RefreshTimerTest, MissedTicksCoalesceAndTheRhythmStays)
 {
     auto clock = std::make_shared<Platform::FakeClock>(StartUtc);
