@@ -7,11 +7,17 @@
 
 #include <QString>
 
+namespace Corvanel::Weather::Models::Services::OpenStreetMap::Response {
+struct OpenStreetMapResultResponse;
+}
+namespace Corvanel::Weather::Models::Services::Geocodio::Response {
+struct GeocodioResultResponse;
+}
+
 namespace Corvanel::Weather::Models::Implementation::Geocoding {
 
 // One place: a search hit, a saved location or the current location. Coordinates are texts,
-// used in requests and in the key unchanged. The constructors that map the address-search and
-// geocoding hits come with those services; they end with ComputeKey.
+// used in requests and in the key unchanged. The mappings of the search hits end with UpdateKey.
 class AddressLocationModel : public Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
@@ -28,6 +34,11 @@ class AddressLocationModel : public Extensions::MVVM::V2::ModelBase
 
 public:
     AddressLocationModel() = default;
+    // An address-search hit: coordinates "0" when absent, the city the first present of city,
+    // town and village.
+    explicit AddressLocationModel(const Services::OpenStreetMap::Response::OpenStreetMapResultResponse &hit);
+    // A geocoding result; none gives a location without data (Key empty).
+    explicit AddressLocationModel(const Services::Geocodio::Response::GeocodioResultResponse *result);
 
     // The key of a place: standard Base64 of the UTF-8 text latitude + "," + longitude, an
     // absent part counting as empty.

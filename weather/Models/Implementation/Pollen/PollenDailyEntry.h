@@ -9,12 +9,15 @@
 #include <QObject>
 #include <QString>
 
+namespace Corvanel::Weather::Models::Services::Atmospore::Response {
+struct PollenEntryResponse;
+}
+
 namespace Corvanel::Weather::Models::Implementation::Pollen {
 
 using PollenItemList = QList<PollenItem>;
 
-// One forecast day. Species is always a list, never null. The constructor that maps the
-// pollen service's day entry comes with that service.
+// One forecast day. Species is always a list, never null.
 class PollenDailyEntry
 {
     Q_GADGET
@@ -24,6 +27,8 @@ class PollenDailyEntry
 
 public:
     PollenDailyEntry() = default;
+    // Species in the order the answer lists them.
+    explicit PollenDailyEntry(const Services::Atmospore::Response::PollenEntryResponse &data);
 };
 
 } // namespace Corvanel::Weather::Models::Implementation::Pollen

@@ -11,12 +11,16 @@
 
 #include <optional>
 
+namespace Corvanel::Weather::Models::Services::Atmospore::Response {
+struct PollenResponse;
+}
+
 namespace Corvanel::Weather::Models::Implementation::Pollen {
 
 using PollenDailyEntryList = QList<PollenDailyEntry>;
 
 // The pollen forecast for one place. Days is always a list, never null, in the service's
-// order. The constructor that maps the pollen answer comes with the pollen service.
+// order.
 class PollenInformation
 {
     Q_GADGET
@@ -28,6 +32,7 @@ class PollenInformation
 
 public:
     PollenInformation() = default;
+    explicit PollenInformation(const Services::Atmospore::Response::PollenResponse &data);
 };
 
 } // namespace Corvanel::Weather::Models::Implementation::Pollen

@@ -9,12 +9,15 @@
 
 #include <optional>
 
+namespace Corvanel::Weather::Models::Services::Atmospore::Response {
+struct PollenSpeciesEntryResponse;
+}
+
 namespace Corvanel::Weather::Models::Implementation::Pollen {
 
 using OptionalDouble = std::optional<double>;
 
-// One species of one forecast day. The constructor that maps the pollen service's species
-// entry comes with that service.
+// One species of one forecast day.
 class PollenItem
 {
     Q_GADGET
@@ -26,6 +29,8 @@ class PollenItem
 
 public:
     PollenItem() = default;
+    // The species listed under speciesCode; a null entry keeps the code and nothing else.
+    PollenItem(const QString &speciesCode, const Services::Atmospore::Response::PollenSpeciesEntryResponse *data);
 };
 
 } // namespace Corvanel::Weather::Models::Implementation::Pollen

@@ -7,10 +7,14 @@
 #include <QObject>
 #include <QString>
 
+namespace Corvanel::Weather::Models::Services::Astronomy::Response {
+struct SunriseSunsetResultResponse;
+struct AstronomyResponse;
+} // namespace Corvanel::Weather::Models::Services::Astronomy::Response
+
 namespace Corvanel::Weather::Models::Implementation::SunMoon {
 
-// The day's sun and moon times as display texts; never parsed here. The constructors that
-// fill it from the sun-and-moon and astronomy answers come with those services.
+// The day's sun and moon times as display texts; never parsed here.
 class SunMoonPoint
 {
     Q_GADGET
@@ -25,6 +29,11 @@ class SunMoonPoint
 
 public:
     SunMoonPoint() = default;
+    // From the sun-and-moon service: texts copied, the illumination as "F2" in the current
+    // culture (none when the service sent no number).
+    explicit SunMoonPoint(const Services::Astronomy::Response::SunriseSunsetResultResponse &results);
+    // From the astronomy service: texts copied; it has no golden hour.
+    explicit SunMoonPoint(const Services::Astronomy::Response::AstronomyResponse &astronomy);
 };
 
 } // namespace Corvanel::Weather::Models::Implementation::SunMoon

@@ -4,6 +4,7 @@
 #include "weather/Models/Implementation/ForecastMappingException.h"
 
 #include "platform/Culture/Culture.h"
+#include "platform/Dates/IsoDateTime.h"
 
 namespace Corvanel::Weather::Models::Implementation::WeatherForecast::ForecastTime {
 
@@ -20,9 +21,11 @@ namespace {
 
 QDateTime ParseDateTime(const QString &text)
 {
+    // The wall-clock fields as sent, in the UTC spec: the machine's own zone and its DST gaps
+    // play no part in a time of the location.
     if (!text.isNull())
-        if (auto parsed = Platform::Culture::Current().ParseDateTime(text))
-            return *parsed;
+        if (auto parsed = Platform::IsoDateTime::Parse(QStringView(text).trimmed()))
+            return QDateTime(parsed->Date, parsed->Time, Qt::UTC);
     Fail(text, "a date and time");
 }
 
@@ -32,6 +35,18 @@ QDate ParseDate(const QString &text)
         if (auto parsed = Platform::Culture::Current().ParseDate(text))
             return *parsed;
     Fail(text, "a date");
+}
+
+QDateTime ToWallClock(const QDateTime &value)
+{
+    return QDateTime(value.date(), value.time(), Qt::UTC);
+}
+
+QDateTime LocationNow(const QDateTime &utcNow, std::optional<int> utcOffsetSeconds, const QDateTime &machineLocalNow)
+{
+    if (utcOffsetSeconds)
+        return ToWallClock(utcNow.toUTC().addSecs(*utcOffsetSeconds));
+    return ToWallClock(machineLocalNow);
 }
 
 } // namespace Corvanel::Weather::Models::Implementation::WeatherForecast::ForecastTime

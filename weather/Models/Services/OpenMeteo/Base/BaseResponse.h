@@ -17,9 +17,16 @@ struct BaseResponse
     double Longitude = 0.0;        // degrees
     double GenerationTimeMs = 0.0; // milliseconds
     int UtcOffsetSeconds = 0;      // offset of the answer's local times from UTC
+    bool HasUtcOffsetSeconds = false; // whether the answer named the offset (not a JSON member)
     QString Timezone;
     QString TimezoneAbbreviation;
     double Elevation = 0.0;        // metres
+
+    void SetUtcOffsetSeconds(int seconds)
+    {
+        UtcOffsetSeconds = seconds;
+        HasUtcOffsetSeconds = true;
+    }
 
     static constexpr auto JsonMembers()
     {
@@ -28,7 +35,7 @@ struct BaseResponse
             JsonField<&BaseResponse::Latitude>("latitude"),
             JsonField<&BaseResponse::Longitude>("longitude"),
             JsonField<&BaseResponse::GenerationTimeMs>("generationtime_ms"),
-            JsonField<&BaseResponse::UtcOffsetSeconds>("utc_offset_seconds"),
+            Platform::JsonSetter<&BaseResponse::SetUtcOffsetSeconds>("utc_offset_seconds"),
             JsonField<&BaseResponse::Timezone>("timezone"),
             JsonField<&BaseResponse::TimezoneAbbreviation>("timezone_abbreviation"),
             JsonField<&BaseResponse::Elevation>("elevation"),
