@@ -23,6 +23,8 @@ list(APPEND APP_VIEWMODELS_SOURCES
     ModalDialogButton.h
     ModalDialogViewModel.cpp
     ModalDialogViewModel.h
+    PageServiceAdapters.cpp
+    PageServiceAdapters.h
     PollenForecastFetch.h
     PollenTypeGroupViewModel.cpp
     PollenTypeGroupViewModel.h
