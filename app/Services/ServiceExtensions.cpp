@@ -6,17 +6,28 @@
 #include "app/Hosting/ServiceProvider.h"
 #include "app/Logging/GlobalLogger.h"
 #include "app/Logging/LoggerFactory.h"
+#include "app/Logging/LogCategories.h"
+#include "app/Services/Api/ApiHostService.h"
 #include "app/Services/Preferences/DefaultSecretProtector.h"
 #include "app/Services/Preferences/PreferencesPersistenceHelper.h"
 #include "app/Services/Preferences/PreferencesSaver.h"
+#include "app/Services/Providers/OpenMeteoWeatherProviders.h"
+#include "app/Services/Providers/OpenStreetMapAddressSearch.h"
 #include "app/Services/Routing/Router.h"
+#include "app/Services/WeatherBackgroundService.h"
 #include "app/Stores/PreferencesStore.h"
 #include "app/Stores/StatusStore.h"
 #include "app/Stores/WeatherDataStore.h"
 
 #include "foundation/Interfaces/IDispatcher.h"
 #include "platform/Logging/NullLoggerFactory.h"
+#include "platform/Endpoints/ServiceEndpoints.h"
 #include "platform/Threading/WorkerPool.h"
+#include "weather/Helpers/Services/AtmosporeHelper.h"
+#include "weather/Helpers/Services/OpenMeteoHelper.h"
+#include "weather/Helpers/Services/OpenStreetMapHelper.h"
+#include "weather/Helpers/Services/ProviderEnvironment.h"
+#include "weather/Helpers/Services/SunriseSunsetHelper.h"
 #include "platform/Time/IClock.h"
 
 #include <QCoreApplication>
@@ -26,9 +37,45 @@ namespace Corvanel::Weather::Services {
 
 using Hosting::ServiceCollection;
 using Hosting::ServiceProvider;
+using namespace Corvanel::Weather::Helpers::Services;
+
+namespace {
+
+std::shared_ptr<Corvanel::Platform::ILogger> LoggerFor(ServiceProvider &provider, const QString &category)
+{
+    return provider.GetRequiredService<Corvanel::Platform::ILoggerFactory>()->CreateLogger(category);
+}
+
+// The web services' clients: one transport and one set of endpoints for all of them. The
+// optional settings/endpoints.json beside the preferences points them elsewhere (a local fake).
+void RegisterProviders(ServiceCollection &services)
+{
+    services.AddSingleton<ProviderEnvironment>([](ServiceProvider &provider) {
+        auto environment = std::make_shared<ProviderEnvironment>();
+        const QString settings = Helpers::ApplicationHelper::AppDataRoot() + QLatin1Char('/')
+            + Helpers::ApplicationHelper::SettingsFolderName;
+        environment->Endpoints = Corvanel::Platform::ServiceEndpoints::Load(
+            settings + QStringLiteral("/endpoints.json"),
+            LoggerFor(provider, QStringLiteral("Corvanel.Weather.Services.ServiceEndpoints")));
+        environment->Clock = provider.GetService<Corvanel::Platform::IClock>();
+        return environment;
+    });
+    services.AddSingleton<OpenMeteoHelper>(
+        [](ServiceProvider &provider) { return std::make_shared<OpenMeteoHelper>(*provider.GetRequiredService<ProviderEnvironment>()); });
+    services.AddSingleton<SunriseSunsetHelper>(
+        [](ServiceProvider &provider) { return std::make_shared<SunriseSunsetHelper>(*provider.GetRequiredService<ProviderEnvironment>()); });
+    services.AddSingleton<OpenStreetMapHelper>(
+        [](ServiceProvider &provider) { return std::make_shared<OpenStreetMapHelper>(*provider.GetRequiredService<ProviderEnvironment>()); });
+    services.AddSingleton<AtmosporeHelper>(
+        [](ServiceProvider &provider) { return std::make_shared<AtmosporeHelper>(*provider.GetRequiredService<ProviderEnvironment>()); });
+}
+
+} // namespace
 
 ServiceCollection &ServiceExtensions::RegisterCoreServices(ServiceCollection &services)
 {
+    RegisterProviders(services);
+
     // 1. The logging abstraction: every category writes into the global logger's pipeline. The
     //    factory does not own that pipeline: disposing the container leaves the log open.
     services.AddSingleton<Corvanel::Platform::ILoggerFactory>([](ServiceProvider &) -> std::shared_ptr<Corvanel::Platform::ILoggerFactory> {
@@ -49,9 +96,10 @@ ServiceCollection &ServiceExtensions::RegisterCoreServices(ServiceCollection &se
         dependencies.Persistence = provider.GetRequiredService<PreferencesPersistenceHelper>();
         dependencies.Workers = provider.GetRequiredService<Corvanel::Platform::WorkerPool>();
         dependencies.Dispatcher = provider.GetRequiredService<Corvanel::Extensions::MVVM::V2::IDispatcher>();
-        // The pollen service's key test joins here with the pollen helper; until then no key
-        // counts as valid.
-        dependencies.KeyTester = {};
+        dependencies.KeyTester = [atmospore = provider.GetRequiredService<AtmosporeHelper>()](
+                                     const QString &key, const Corvanel::Platform::CancellationToken &token) {
+            return atmospore->TestApiKeyAsync(key, {}, token);
+        };
         QThread *uiThread = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
         // The outer job only starts the creation, so the wait never holds a pool thread.
         auto creation = dependencies.Workers->Run([dependencies, uiThread] {
@@ -80,9 +128,37 @@ ServiceCollection &ServiceExtensions::RegisterCoreServices(ServiceCollection &se
     services.AddSingleton<Routing::IRouter, Routing::Router>(
         [](ServiceProvider &provider) { return std::make_shared<Routing::Router>(provider.shared_from_this()); });
 
-    // 7. WeatherBackgroundService, 8. the same instance as a hosted service, 9. ApiHostService as
-    //    a hosted service: registered here with the refresh service and the REST API host; they
-    //    start in this order.
+    // 7. WeatherBackgroundService; creating it creates the three stores it writes.
+    services.AddSingleton<WeatherBackgroundService>(
+        [](ServiceProvider &provider) {
+            WeatherBackgroundService::Dependencies dependencies;
+            dependencies.Providers = std::make_shared<OpenMeteoWeatherProviders>(provider.GetRequiredService<OpenMeteoHelper>(),
+                                                                                 provider.GetRequiredService<SunriseSunsetHelper>());
+            dependencies.Dispatcher = provider.GetRequiredService<Corvanel::Extensions::MVVM::V2::IDispatcher>();
+            dependencies.CacheDirectory = Helpers::ApplicationHelper::CacheDirectory();
+            dependencies.Clock = provider.GetService<Corvanel::Platform::IClock>();
+            dependencies.UiThread = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
+            return std::make_shared<WeatherBackgroundService>(
+                provider.GetRequiredService<Stores::PreferencesStore>(), provider.GetRequiredService<Stores::StatusStore>(),
+                provider.GetRequiredService<Stores::WeatherDataStore>(),
+                LoggerFor(provider, QStringLiteral("Corvanel.Weather.Services.WeatherBackgroundService")), std::move(dependencies));
+        },
+        [](WeatherBackgroundService &service) { service.Dispose(); });
+    // 8. The same instance as the first hosted service.
+    services.AddHostedService<WeatherBackgroundService>();
+    // 9. The REST API host, the second hosted service.
+    services.AddHostedService<Api::ApiHostService>([](ServiceProvider &provider) {
+        Api::ApiHostOptions options;
+        options.Clock = provider.GetService<Corvanel::Platform::IClock>();
+        options.ServerLogger = LoggerFor(provider, Logging::LogCategories::WebServer + QStringLiteral(".Server"));
+        auto workers = provider.GetRequiredService<Corvanel::Platform::WorkerPool>();
+        return std::make_shared<Api::ApiHostService>(
+            LoggerFor(provider, QString::fromLatin1(Api::ApiHostService::LoggerCategory)),
+            Api::ApiPreferences::FromStore(provider.GetRequiredService<Stores::PreferencesStore>()),
+            provider.GetRequiredService<Corvanel::Extensions::MVVM::V2::IDispatcher>(),
+            std::make_shared<OpenStreetMapAddressSearch>(provider.GetRequiredService<OpenStreetMapHelper>(), std::move(workers)),
+            std::move(options));
+    });
     return services;
 }
 

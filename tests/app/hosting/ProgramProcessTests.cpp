@@ -2,12 +2,15 @@
 // Runs copies of the real program: it keeps its settings, caches and logs beside its own
 // executable, so a copy in a temporary folder writes only there. The user's runtime folder (where
 // the single-instance lock lives) is a temporary folder as well, so the tests neither meet a
-// program the developer is running nor each other.
+// program the developer is running nor each other. Every web service is pointed at a closed
+// loopback port, so the program's refresh fails at once and offline.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -23,7 +26,7 @@ public:
     ProgramCopy()
     {
         Executable = _folder.filePath(QStringLiteral("tavelo"));
-        Ready = _folder.isValid() && QFile::copy(QStringLiteral(TAVELO_EXECUTABLE), Executable);
+        Ready = _folder.isValid() && QFile::copy(QStringLiteral(TAVELO_EXECUTABLE), Executable) && WriteEndpoints();
     }
 
     QString LogText() const
@@ -56,6 +59,17 @@ public:
     bool Ready = false;
 
 private:
+    bool WriteEndpoints()
+    {
+        QJsonObject endpoints;
+        for (const char *service : {"forecast", "archive", "airQuality", "addressSearch", "sunMoon", "pollen", "geocoding",
+                                    "astronomy", "meteoalarm", "nws", "gdacs", "environmentCanada", "bom", "emsc", "dwd"})
+            endpoints.insert(QLatin1String(service), QStringLiteral("http://127.0.0.1:9"));
+        QDir().mkpath(_folder.filePath(QStringLiteral("settings")));
+        QFile file(_folder.filePath(QStringLiteral("settings/endpoints.json")));
+        return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(endpoints).toJson()) > 0;
+    }
+
     QTemporaryDir _folder;
 };
 
