@@ -40,12 +40,12 @@ PrecipitationViewModel::PrecipitationViewModel(
         [](double ticks) { return PrecipitationGraph::FormatHourlyLabelerX(ticks, TimeFormat()); });
     m_DailyLabelerX = Charts::NumberLabeler(
         [](double ticks) { return PrecipitationGraph::FormatDailyLabelerX(ticks); });
-    const auto clockForLabels = _clock;
-    m_HourlyToolTipLabelFormatter = Charts::PointLabeler([clockForLabels](const Charts::ChartPoint &point) {
-        return PrecipitationGraph::FormatHourlyToolTipLabelX(point, TimeFormat(), clockForLabels->LocalNow());
+    // The labellers belong to this view model; the chart calls them only while it shows it.
+    m_HourlyToolTipLabelFormatter = Charts::PointLabeler([this](const Charts::ChartPoint &point) {
+        return PrecipitationGraph::FormatHourlyToolTipLabelX(point, TimeFormat(), ForecastNow());
     });
-    m_DailyToolTipLabelFormatter = Charts::PointLabeler([clockForLabels](const Charts::ChartPoint &point) {
-        return PrecipitationGraph::FormatDailyToolTipLabelX(point, clockForLabels->LocalToday());
+    m_DailyToolTipLabelFormatter = Charts::PointLabeler([this](const Charts::ChartPoint &point) {
+        return PrecipitationGraph::FormatDailyToolTipLabelX(point, ForecastNow().date());
     });
 
     SetStatusStore(std::move(statusStore));
@@ -125,9 +125,23 @@ void PrecipitationViewModel::OnDisposing()
     disconnect(_storeConnection);
 }
 
+QDateTime PrecipitationViewModel::ForecastNow() const
+{
+    // The forecast's hours are the place's own; the hour the service marked as current says
+    // where "now" is there, whatever the machine's time zone.
+    const QDateTime machineNow = _clock->LocalNow();
+    for (const auto &point : _hourlyForecast) {
+        if (point && point->IsCurrent() && point->DateObject()) {
+            const QDateTime &hour = *point->DateObject();
+            return QDateTime(hour.date(), QTime(hour.time().hour(), machineNow.time().minute()));
+        }
+    }
+    return QDateTime(machineNow.date(), machineNow.time());
+}
+
 void PrecipitationViewModel::UpdateCharts()
 {
-    const QDateTime now = _clock->LocalNow();
+    const QDateTime now = ForecastNow();
     SetYAxisLabel(Distance() == DistanceUnits::Metric ? QStringLiteral("Precipitation (mm)")
                                                       : QStringLiteral("Precipitation (in)"));
     BuildHourlyGraph(now);

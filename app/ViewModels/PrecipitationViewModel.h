@@ -85,6 +85,10 @@ public:
     void UpdateCharts();
     void UpdateTiles();
 
+    // The present hour at the forecast's place: the hour the forecast marks as current, else the
+    // machine's local time.
+    QDateTime ForecastNow() const;
+
     // The class-wide unit choices the label formatters read.
     static TimeFormatUnits TimeFormat() { return _timeFormat.load(); }
     static DistanceUnits Distance() { return _distanceUnits.load(); }

@@ -99,7 +99,7 @@ TEST_F(PrecipitationViewModelTest, YesterdaysLastSixHoursGoInFrontWithTheBandOnT
     EXPECT_DOUBLE_EQ(vm->HourlyStep(), 0.21);
     ASSERT_EQ(vm->HourlySections().size(), 1); // 06:20 lies in the 06:00 point's hour
 
-    store->SetHourlyForecast(Hours(today6.addSecs(3600 * 3), 30, 1.0, 0));
+    store->SetHourlyForecast(Hours(today6.addSecs(3600 * 3), 30, 1.0));
     EXPECT_TRUE(vm->HourlySections().isEmpty()); // the forecast starts after the present hour
 }
 
@@ -164,6 +164,22 @@ TEST_F(PrecipitationViewModelTest, ActivationFetchesOnlyWithoutCurrentConditions
     vm->Dispose();
     store->SetHourlyForecast(Hours(today6, 30, 1.0, 0));
     EXPECT_TRUE(vm->HourlyValues().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrecipitationViewModelTest, TheBandFollowsTheForecastsCurrentHourInAnotherTimeZone)
+{
+    clock->SetUtcNow(QDateTime(QDate(2024, 5, 7), QTime(13, 20), QTimeZone::utc())); // 06:20 at the place
+    store->SetHourlyForecast(Hours(today6, 30, 1.0, 0));
+    auto vm = Make();
+    ASSERT_EQ(vm->HourlySections().size(), 1);
+    const double centre = (vm->HourlySections()[0].Xi + vm->HourlySections()[0].Xj) / 2;
+    EXPECT_DOUBLE_EQ(centre, static_cast<double>(Charts::ChartTicks::FromDateTime(today6)));
+    const Charts::ChartPoint first{vm->HourlyValues().first()};
+    EXPECT_TRUE(vm->HourlyToolTipLabelFormatter()(first).startsWith("Now: "));
 }
 
 } // namespace
