@@ -111,10 +111,10 @@ std::optional<QDateTime> DateTime(const Json &value, const std::string &path)
         return std::nullopt;
     if (value.is_string())
         if (auto parsed = Platform::IsoDateTime::Parse(QString::fromStdString(value.get<std::string>()))) {
-            // Stored times carry no offset; one that does is taken as that instant, in local time.
-            if (parsed->OffsetSeconds)
-                return parsed->ToDateTime(Qt::LocalTime).toLocalTime();
-            return parsed->ToDateTime(Qt::LocalTime);
+            // The records hold a location's wall clock in the UTC spec (fields as written, so no
+            // DST rule of this machine shifts them). Stored times carry no offset; one that does
+            // counts as the wall clock at that offset, as the forecast answers' times do.
+            return QDateTime(parsed->Date, parsed->Time, Qt::UTC);
         }
     Fail(path, "an ISO 8601 date and time or null");
 }

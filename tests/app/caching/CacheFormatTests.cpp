@@ -52,7 +52,7 @@ TEST_F(CacheFormat, HourlyRecordIsOneCompactLineInMemberOrder)
 {
     YesterdayHourlyCacheService cache(QString::fromUtf8(YesterdayHourlyCacheService::DefaultFileName), logger, CacheDir(), clock);
     auto point = std::make_shared<HourlyForecastPoint>();
-    point->SetDateObject(QDateTime(QDate(2024, 3, 4), QTime(14, 0)));
+    point->SetDateObject(QDateTime(QDate(2024, 3, 4), QTime(14, 0), Qt::UTC)); // a wall-clock value
     point->SetTemperature(12.5);
     point->SetDateValue(QStringLiteral("2024-03-04T14:00"));
     point->SetWeatherCode(3);
@@ -157,7 +157,7 @@ TEST(CacheDateTimeForm, FractionOnlyWhenNotZeroWithoutTrailingZeros)
     };
     for (const auto &c : cases) {
         CacheJsonWriter writer;
-        writer.DateTime(QDateTime(QDate(2024, 3, 4), c.Time));
+        writer.DateTime(QDateTime(QDate(2024, 3, 4), c.Time, Qt::UTC));
         EXPECT_EQ(writer.Output(), c.Text);
     }
 }
@@ -167,7 +167,7 @@ TEST_F(CacheFormat, HourlyRoundTripKeepsEveryMemberButTheIdentifier)
     YesterdayHourlyCacheService cache(QStringLiteral("hourly.json"), logger, CacheDir(), clock);
     auto point = std::make_shared<HourlyForecastPoint>();
     FillNumbers(*point);
-    point->SetDateObject(QDateTime(QDate(2024, 3, 4), QTime(23, 15, 30, 250)));
+    point->SetDateObject(QDateTime(QDate(2024, 3, 4), QTime(23, 15, 30, 250), Qt::UTC));
     point->SetDateValue(QStringLiteral("2024-03-04T23:15"));
     point->SetWeatherCode(-2147483647 - 1);
     point->SetWeatherCodeValue(QString());
@@ -184,6 +184,7 @@ TEST_F(CacheFormat, HourlyRoundTripKeepsEveryMemberButTheIdentifier)
     const auto &back = *(*loaded)[0];
     EXPECT_NE(back.Identifier(), point->Identifier());
     EXPECT_EQ(back.DateObject(), point->DateObject());
+    EXPECT_EQ(back.DateObject()->timeSpec(), Qt::UTC) << "wall-clock fields, as the providers make them";
     EXPECT_EQ(back.Temperature(), point->Temperature());
     EXPECT_EQ(back.UVIndex(), point->UVIndex());
     EXPECT_EQ(back.WeatherCode(), point->WeatherCode());
