@@ -15,7 +15,20 @@
 #include "app/Services/Providers/OpenStreetMapAddressSearch.h"
 #include "app/Services/Routing/Router.h"
 #include "app/Services/WeatherBackgroundService.h"
+#include "app/Stores/DialogStore.h"
 #include "app/Stores/PreferencesStore.h"
+#include "app/ViewModels/AddLocationModalViewModel.h"
+#include "app/ViewModels/DashboardViewModel.h"
+#include "app/ViewModels/LocationsViewModel.h"
+#include "app/ViewModels/ModalContentDialogViewModel.h"
+#include "app/ViewModels/ModalDialogViewModel.h"
+#include "app/ViewModels/PageServiceAdapters.h"
+#include "app/ViewModels/PollenViewModel.h"
+#include "app/ViewModels/PrecipitationViewModel.h"
+#include "app/ViewModels/PreferencesViewModel.h"
+#include "app/ViewModels/RootViewModel.h"
+#include "app/ViewModels/TabViewModel.h"
+#include "app/ViewModels/WhatsNewViewModel.h"
 #include "app/Stores/StatusStore.h"
 #include "app/Stores/WeatherDataStore.h"
 
@@ -118,8 +131,12 @@ ServiceCollection &ServiceExtensions::RegisterCoreServices(ServiceCollection &se
                                                      provider.GetService<Corvanel::Platform::IClock>());
     });
 
-    // 4. DialogStore over the container's two modal dialog view models: registered here with
-    //    those view models.
+    // 4. DialogStore over the container's two modal dialog view models, so every holder drives
+    //    the same two dialogs.
+    services.AddSingleton<Stores::DialogStore>([](ServiceProvider &provider) {
+        return std::make_shared<Stores::DialogStore>(provider.GetRequiredService<ViewModels::ModalDialogViewModel>(),
+                                                     provider.GetRequiredService<ViewModels::ModalContentDialogViewModel>());
+    });
 
     // 5. WeatherDataStore.
     services.AddSingleton<Stores::WeatherDataStore>([](ServiceProvider &) { return std::make_shared<Stores::WeatherDataStore>(); });
@@ -164,10 +181,82 @@ ServiceCollection &ServiceExtensions::RegisterCoreServices(ServiceCollection &se
 
 ServiceCollection &ServiceExtensions::RegisterViewModels(ServiceCollection &services)
 {
-    // 10. RootViewModel, 11. TabViewModel, 12. ModalDialogViewModel, 13. ModalContentDialogViewModel,
-    // 14. AddLocationModalViewModel, 15. DashboardViewModel, 16. PollenViewModel,
-    // 17. PrecipitationViewModel, 18. PreferencesViewModel, 19. LocationsViewModel,
-    // 20. WhatsNewViewModel: registered here, in this order, with the view models themselves.
+    using namespace Corvanel::Weather::ViewModels;
+    using Corvanel::Extensions::MVVM::V2::IDispatcher;
+    using Corvanel::Platform::WorkerPool;
+    const auto uiThread = [] { return QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr; };
+
+    // 10. The root view model; creating it navigates the router to the tab menu.
+    services.AddSingleton<RootViewModel>([](ServiceProvider &provider) {
+        return std::make_shared<RootViewModel>(provider.GetRequiredService<Routing::IRouter>(),
+                                               provider.GetRequiredService<Stores::PreferencesStore>(),
+                                               provider.GetRequiredService<Stores::StatusStore>(),
+                                               provider.GetRequiredService<Stores::DialogStore>());
+    });
+    // 11. The tab menu; its tabs take their page view models from this container by class name.
+    services.AddSingleton<TabViewModel>([](ServiceProvider &provider) {
+        return std::make_shared<TabViewModel>(provider.shared_from_this(), provider.GetRequiredService<Stores::StatusStore>(),
+                                              provider.GetRequiredService<Stores::PreferencesStore>());
+    });
+    // 12, 13. The two in-window dialogs.
+    services.AddSingleton<ModalDialogViewModel>(
+        [](ServiceProvider &provider) { return std::make_shared<ModalDialogViewModel>(provider.GetRequiredService<IDispatcher>()); });
+    services.AddSingleton<ModalContentDialogViewModel>([](ServiceProvider &) { return std::make_shared<ModalContentDialogViewModel>(); });
+    // 14. The add-location dialog.
+    services.AddSingleton<AddLocationModalViewModel>([uiThread](ServiceProvider &provider) {
+        return std::make_shared<AddLocationModalViewModel>(
+            provider.GetRequiredService<Stores::PreferencesStore>(),
+            PageServiceAdapters::AddressSearchOf(provider.GetRequiredService<OpenStreetMapHelper>(),
+                                                 provider.GetRequiredService<WorkerPool>(), uiThread()),
+            provider.GetRequiredService<IDispatcher>(),
+            LoggerFor(provider, QStringLiteral("Corvanel.Weather.ViewModels.AddLocationModalViewModel")));
+    });
+    // 15. The dashboard, which installs the status bar's refresh command.
+    services.AddSingleton<DashboardViewModel>([](ServiceProvider &provider) {
+        return std::make_shared<DashboardViewModel>(
+            provider.GetRequiredService<Stores::StatusStore>(), provider.GetRequiredService<Stores::PreferencesStore>(),
+            provider.GetRequiredService<Stores::WeatherDataStore>(),
+            PageServiceAdapters::RefreshFetchOf(provider.GetRequiredService<WeatherBackgroundService>()),
+            LoggerFor(provider, QStringLiteral("Corvanel.Weather.ViewModels.DashboardViewModel")),
+            provider.GetRequiredService<IDispatcher>());
+    });
+    // 16. The pollen page, with a pool of its own: its loop holds one thread for the whole run.
+    services.AddSingleton<PollenViewModel>([](ServiceProvider &provider) {
+        PollenViewModel::Dependencies dependencies;
+        dependencies.Workers = std::make_shared<WorkerPool>(2);
+        dependencies.Fetch = PageServiceAdapters::PollenFetchOf(provider.GetRequiredService<AtmosporeHelper>(), dependencies.Workers);
+        dependencies.Dispatcher = provider.GetRequiredService<IDispatcher>();
+        dependencies.CacheDirectory = Helpers::ApplicationHelper::CacheDirectory();
+        dependencies.Clock = provider.GetService<Corvanel::Platform::IClock>();
+        return std::make_shared<PollenViewModel>(provider.GetRequiredService<Stores::PreferencesStore>(),
+                                                 LoggerFor(provider, QStringLiteral("Corvanel.Weather.ViewModels.PollenViewModel")),
+                                                 std::move(dependencies));
+    });
+    // 17. The precipitation page.
+    services.AddSingleton<PrecipitationViewModel>([](ServiceProvider &provider) {
+        return std::make_shared<PrecipitationViewModel>(
+            provider.GetRequiredService<Stores::StatusStore>(), provider.GetRequiredService<Stores::PreferencesStore>(),
+            provider.GetRequiredService<Stores::WeatherDataStore>(),
+            PageServiceAdapters::RefreshFetchOf(provider.GetRequiredService<WeatherBackgroundService>()),
+            LoggerFor(provider, QStringLiteral("Corvanel.Weather.ViewModels.PrecipitationViewModel")),
+            provider.GetService<Corvanel::Platform::IClock>());
+    });
+    // 18. The preferences page.
+    services.AddSingleton<PreferencesViewModel>([](ServiceProvider &provider) {
+        return std::make_shared<PreferencesViewModel>(provider.GetRequiredService<Stores::PreferencesStore>());
+    });
+    // 19. The locations page.
+    services.AddSingleton<LocationsViewModel>([uiThread](ServiceProvider &provider) {
+        return std::make_shared<LocationsViewModel>(
+            provider.GetRequiredService<Stores::PreferencesStore>(), provider.GetRequiredService<Stores::DialogStore>(),
+            LoggerFor(provider, QStringLiteral("Corvanel.Weather.ViewModels.LocationsViewModel")),
+            provider.GetRequiredService<Corvanel::Platform::ILoggerFactory>(),
+            PageServiceAdapters::AddressSearchOf(provider.GetRequiredService<OpenStreetMapHelper>(),
+                                                 provider.GetRequiredService<WorkerPool>(), uiThread()),
+            provider.GetRequiredService<IDispatcher>());
+    });
+    // 20. The what's-new page.
+    services.AddSingleton<WhatsNewViewModel>([](ServiceProvider &) { return std::make_shared<WhatsNewViewModel>(); });
     return services;
 }
 
