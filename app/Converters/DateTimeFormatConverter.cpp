@@ -13,7 +13,8 @@ ConverterResult DateTimeFormatConverter::Convert(const QVariant &value, const QV
     if (!ValueCast::Is<QDateTime>(value))
         return ConverterResult::InvalidCast();
     const QDateTime dateTime = value.toDateTime();
-    if (!ValueCast::Is<QString>(parameter))
+    // An empty pattern is the general form as well.
+    if (!ValueCast::Is<QString>(parameter) || parameter.toString().isEmpty())
         return QVariant(DateTimePattern::FormatGeneralInvariant(dateTime));
     return QVariant(
         DateTimePattern::Format(dateTime, parameter.toString(), DateTimePattern::Invariant()));

@@ -128,6 +128,7 @@ TEST_F(ConverterCulture, DateTimeFormatUsesTheInvariantCulture)
     EXPECT_EQ(TextOf(DateTimeFormatConverter::Convert(at, QStringLiteral("MM/dd/yyyy"))), "05/01/2024");
     EXPECT_EQ(TextOf(DateTimeFormatConverter::Convert(at, QStringLiteral("hh:mm tt"))), "03:07 PM");
     EXPECT_EQ(TextOf(DateTimeFormatConverter::Convert(at, 42)), "05/01/2024 15:07:09");
+    EXPECT_EQ(TextOf(DateTimeFormatConverter::Convert(at, QStringLiteral(""))), "05/01/2024 15:07:09");
     EXPECT_TRUE(IsCastError(DateTimeFormatConverter::Convert(QDate(2024, 5, 1))));
 }
 
