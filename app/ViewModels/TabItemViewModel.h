@@ -21,8 +21,10 @@ class TabItemViewModel : public ViewModelBase
     Q_PROPERTY(bool IsEnabled READ IsEnabled CONSTANT)
     TAVELO_PROPERTY(bool, IsVisible, true)
     TAVELO_PROPERTY(bool, ShowTextToolTips, false)
-    Q_PROPERTY(bool FillEntireSvg READ FillEntireSvg WRITE SetFillEntireSvg)
-    Q_PROPERTY(Corvanel::Weather::ViewModels::ViewModelBase* Content READ qmlContent)
+    // Stored without an announcement; the signal exists only so that bindings accept it.
+    Q_PROPERTY(bool FillEntireSvg READ FillEntireSvg WRITE SetFillEntireSvg NOTIFY FillEntireSvgChanged)
+    // Made on the first read and kept for the run, so bindings read it once.
+    Q_PROPERTY(Corvanel::Weather::ViewModels::ViewModelBase* Content READ qmlContent CONSTANT)
 
 public:
     // A view-model type (its meta-object) to the container's page view model, or null.
@@ -40,6 +42,9 @@ public:
     void SetFillEntireSvg(bool value) { _fillEntireSvg = value; }
 
     const std::shared_ptr<ViewModelBase> &Content();
+
+Q_SIGNALS:
+    void FillEntireSvgChanged();
 
 private:
     ViewModelBase *qmlContent() { return Content().get(); }
