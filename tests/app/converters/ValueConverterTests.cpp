@@ -204,3 +204,26 @@ TEST(WeatherStatusConverterTests, UnsetForNothingAndCastErrorForOtherValues)
 }
 
 } // namespace
+
+namespace {
+
+// The converter does not guard its loading, so every name of its table must be a built-in image.
+TEST(WeatherStatusConverterTests, EveryImageOfTheTableIsBuiltIn)
+{
+    using namespace Corvanel::Weather::Converters;
+    for (int code = -1; code <= 100; ++code) {
+        for (bool day : {true, false}) {
+            const auto point = std::make_shared<Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint>();
+            if (code >= 0)
+                point->SetWeatherCode(code);
+            point->SetIsDayTime(day);
+            ConverterResult result;
+            ASSERT_NO_THROW(result = WeatherStatusConverter::Convert(QVariant::fromValue(point))) << code;
+            EXPECT_FALSE(result.Value().value<QImage>().isNull()) << code;
+        }
+    }
+    const auto tile = StringToBitmapConverter::Convert(QVariant(QStringLiteral("Resources/Weather_images/08_wet_color.png")));
+    EXPECT_FALSE(tile.Value().value<QImage>().isNull());
+}
+
+} // namespace
