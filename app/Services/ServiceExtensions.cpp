@@ -168,12 +168,11 @@ ServiceCollection &ServiceExtensions::RegisterCoreServices(ServiceCollection &se
         Api::ApiHostOptions options;
         options.Clock = provider.GetService<Corvanel::Platform::IClock>();
         options.ServerLogger = LoggerFor(provider, Logging::LogCategories::WebServer + QStringLiteral(".Server"));
-        auto workers = provider.GetRequiredService<Corvanel::Platform::WorkerPool>();
         return std::make_shared<Api::ApiHostService>(
             LoggerFor(provider, QString::fromLatin1(Api::ApiHostService::LoggerCategory)),
             Api::ApiPreferences::FromStore(provider.GetRequiredService<Stores::PreferencesStore>()),
             provider.GetRequiredService<Corvanel::Extensions::MVVM::V2::IDispatcher>(),
-            std::make_shared<OpenStreetMapAddressSearch>(provider.GetRequiredService<OpenStreetMapHelper>(), std::move(workers)),
+            std::make_shared<OpenStreetMapAddressSearch>(provider.GetRequiredService<OpenStreetMapHelper>()),
             std::move(options));
     });
     return services;

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/Services/Providers/OpenStreetMapAddressSearch.h"
 
-#include "platform/Threading/WorkerPool.h"
 #include "weather/Helpers/Services/OpenStreetMapHelper.h"
 
 namespace Corvanel::Weather::Services {
 
-OpenStreetMapAddressSearch::OpenStreetMapAddressSearch(
-    std::shared_ptr<const Helpers::Services::OpenStreetMapHelper> openStreetMap, std::shared_ptr<Platform::WorkerPool> workers)
+OpenStreetMapAddressSearch::OpenStreetMapAddressSearch(std::shared_ptr<const Helpers::Services::OpenStreetMapHelper> openStreetMap)
     : _openStreetMap(std::move(openStreetMap))
-    , _workers(std::move(workers))
 {
 }
 
@@ -17,9 +14,11 @@ Platform::Task<OpenStreetMapAddressSearch::Matches> OpenStreetMapAddressSearch::
     const QString &query, const QString &countryCode, std::shared_ptr<Platform::ILogger> logger,
     const Platform::CancellationToken &token)
 {
-    return _workers->Run([helper = _openStreetMap, query, countryCode, logger = std::move(logger), token]() -> Matches {
-        return helper->BuildAddressLocationsAsync(query, countryCode, logger, token);
-    });
+    try {
+        return Platform::Task<Matches>::FromResult(_openStreetMap->BuildAddressLocationsAsync(query, countryCode, logger, token));
+    } catch (...) {
+        return Platform::Task<Matches>::FromException(std::current_exception());
+    }
 }
 
 } // namespace Corvanel::Weather::Services

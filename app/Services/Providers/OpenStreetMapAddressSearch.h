@@ -5,21 +5,18 @@
 
 #include <memory>
 
-namespace Corvanel::Platform {
-class WorkerPool;
-}
 namespace Corvanel::Weather::Helpers::Services {
 class OpenStreetMapHelper;
 }
 
 namespace Corvanel::Weather::Services {
 
-// The REST API's address search: the OpenStreetMap search, run on the worker pool.
+// The REST API's address search: the OpenStreetMap search, run on the calling thread (a server
+// worker already), so the matches belong to the thread that hands them to the UI thread.
 class OpenStreetMapAddressSearch final : public Api::IAddressSearch
 {
 public:
-    OpenStreetMapAddressSearch(std::shared_ptr<const Helpers::Services::OpenStreetMapHelper> openStreetMap,
-                               std::shared_ptr<Platform::WorkerPool> workers);
+    explicit OpenStreetMapAddressSearch(std::shared_ptr<const Helpers::Services::OpenStreetMapHelper> openStreetMap);
 
     Platform::Task<Matches> BuildAddressLocationsAsync(const QString &query, const QString &countryCode,
                                                        std::shared_ptr<Platform::ILogger> logger,
@@ -27,7 +24,6 @@ public:
 
 private:
     std::shared_ptr<const Helpers::Services::OpenStreetMapHelper> _openStreetMap;
-    std::shared_ptr<Platform::WorkerPool> _workers;
 };
 
 } // namespace Corvanel::Weather::Services
