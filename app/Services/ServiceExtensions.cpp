@@ -219,11 +219,13 @@ ServiceCollection &ServiceExtensions::RegisterViewModels(ServiceCollection &serv
             LoggerFor(provider, QStringLiteral("Corvanel.Weather.ViewModels.DashboardViewModel")),
             provider.GetRequiredService<IDispatcher>());
     });
-    // 16. The pollen page, with a pool of its own: its loop holds one thread for the whole run.
+    // 16. The pollen page. Its loop holds one thread of its own pool for the whole run; its requests
+    // go to the shared pool, so an extra update never waits for a thread the loop or itself holds.
     services.AddSingleton<PollenViewModel>([](ServiceProvider &provider) {
         PollenViewModel::Dependencies dependencies;
         dependencies.Workers = std::make_shared<WorkerPool>(2);
-        dependencies.Fetch = PageServiceAdapters::PollenFetchOf(provider.GetRequiredService<AtmosporeHelper>(), dependencies.Workers);
+        dependencies.Fetch = PageServiceAdapters::PollenFetchOf(provider.GetRequiredService<AtmosporeHelper>(),
+                                                                provider.GetRequiredService<WorkerPool>());
         dependencies.Dispatcher = provider.GetRequiredService<IDispatcher>();
         dependencies.CacheDirectory = Helpers::ApplicationHelper::CacheDirectory();
         dependencies.Clock = provider.GetService<Corvanel::Platform::IClock>();
