@@ -144,6 +144,8 @@ FakeWeatherServer::FakeWeatherServer(FakeServerOptions options) : _state(std::ma
     _state->FailStatus = _state->Options.FailStatus;
     _state->FailTimeout = _state->Options.FailTimeout;
     _state->Server.new_task_queue = [] { return new httplib::ThreadPool(WorkerCount); };
+    // An idle kept-alive connection holds its worker (and Stop) this long at most.
+    _state->Server.set_keep_alive_timeout(1);
     _state->Server.set_pre_routing_handler(
         [state = _state.get()](const httplib::Request &request, httplib::Response &response) {
             return state->BeforeRoute(request, response);
