@@ -26,7 +26,9 @@ void ModelExtensions::MapProperties(const QObject* source, QObject* destination)
         if (target < 0)
             continue;
         const QVariant value = property.read(source);
-        if (!value.isValid() || value.isNull())
+        // QVariant::isNull does not see a null QString inside: a missing text is skipped too.
+        if (!value.isValid() || value.isNull()
+            || (value.metaType() == QMetaType::fromType<QString>() && value.toString().isNull()))
             continue;
         if (value.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
             QObject* object = value.value<QObject*>();

@@ -30,8 +30,8 @@ public:
         return names;
     }
 
-    // Copies the writable meta-object properties of source onto destination. Null values are
-    // skipped; observable collections are copied element by element (models get new instances
+    // Copies the writable meta-object properties of source onto destination. Null values (a
+    // null text included) are skipped; observable collections are copied element by element (models get new instances
     // filled by MapProperties); maps are skipped; other values are assigned as they are, so
     // shared objects stay shared. Either argument null: nothing happens.
     static void MapProperties(const QObject* source, QObject* destination);

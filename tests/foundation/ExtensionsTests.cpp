@@ -188,6 +188,10 @@ TEST(ModelExtensionsTest, MapPropertiesCopiesListsAndSharesOtherObjects)
     EXPECT_EQ(destination.Children()->At(0)->Title(), "c1");
 
     ModelExtensions::MapProperties(nullptr, &destination); // nothing happens
+
+    SampleModel unnamed; // a null text is missing: the destination keeps its own
+    ModelExtensions::MapProperties(&unnamed, &destination);
+    EXPECT_EQ(destination.Name(), "src");
 }
 
 #include "ExtensionsTests.moc"
