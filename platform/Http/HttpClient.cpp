@@ -3,6 +3,8 @@
 
 #include "platform/Http/HttpFailure.h"
 
+#include <stdexcept>
+
 namespace Corvanel::Platform {
 namespace {
 
@@ -161,8 +163,9 @@ std::unique_ptr<HttpResponse> HttpClient::Get(const QString &url, const Cancella
                               QStringLiteral("The request timed out after %1 ms.").arg(timeout.count()));
         throw;
     }
+    // A handler that answers with nothing is a fault of the handler, not a failed request.
     if (!response)
-        throw HttpFailure(HttpFailureKind::RequestFailed, QStringLiteral("The transport gave no response."));
+        throw std::logic_error("The message handler did not return a response.");
 
     auto capped = std::make_unique<CappedBodyStream>(std::make_unique<BodyOfResponse>(*response), cap);
     // The outer response owns the inner one, whose body it reads through.

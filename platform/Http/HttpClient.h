@@ -48,7 +48,8 @@ public:
     // name). Returns at the response headers; read the body from the response.
     // Throws HttpFailure: InvalidRequest (bad address, header name or value; checked before
     // anything is sent), RequestFailed, Cancelled (token), TimedOut (this client's time-out);
-    // reading the body may throw Cancelled, BodyFailed or BodyTooLarge.
+    // reading the body may throw Cancelled, BodyFailed or BodyTooLarge. A transport that answers
+    // with no response at all is a std::logic_error.
     std::unique_ptr<HttpResponse> Get(const QString &url, const CancellationToken &token = {},
                                       const HttpHeaders &extraHeaders = {});
 

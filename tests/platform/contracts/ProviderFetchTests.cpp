@@ -95,6 +95,13 @@ public:
     }
 };
 
+// A handler that answers with nothing at all.
+class SilentTransport final : public IHttpTransport
+{
+public:
+    std::unique_ptr<HttpResponse> Send(const HttpRequest&, const CancellationToken&) override { return nullptr; }
+};
+
 struct BranchCase
 {
     const char* Name;
@@ -174,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                    LogLevel::Error, &Texts.UnexpectedError, true},
         BranchCase{"BodyOverTheCap", [] { return FixedResponseTransport::WithBody(200, R"({"latitude": 1})"); },
                    LogLevel::Error, &Texts.UnexpectedError, true, [](HttpClient& http) { http.SetMaxBodyBytes(4); }},
+        BranchCase{"HandlerGaveNoResponse", [] { return std::make_shared<SilentTransport>(); }, LogLevel::Error,
+                   &Texts.UnexpectedError, true},
         BranchCase{"UnsafeHeaderValue", [] { return FixedResponseTransport::WithBody(200, "{}"); }, LogLevel::Error,
                    &Texts.UnexpectedError, true,
                    [](HttpClient& http) { http.SetDefaultHeader("x-api-key", "secret\r\nInjected: 1"); }}),
