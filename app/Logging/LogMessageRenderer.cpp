@@ -55,8 +55,13 @@ QString LogMessageRenderer::RenderValue(const LogValue &value, const QLocale &lo
     switch (value.GetKind()) {
     case LogValue::Kind::Null:
         return QStringLiteral("null");
-    case LogValue::Kind::String:
-        return QLatin1Char('"') + Escape(value.AsString()) + QLatin1Char('"');
+    case LogValue::Kind::String: {
+        // A null text is a missing value, not an empty one.
+        const QString text = value.AsString();
+        if (text.isNull())
+            return QStringLiteral("null");
+        return QLatin1Char('"') + Escape(text) + QLatin1Char('"');
+    }
     case LogValue::Kind::Token:
         return value.AsString();
     case LogValue::Kind::Integer: {

@@ -56,6 +56,8 @@ TEST(Log4NetStyleFormatter, WritesTheLineLayout) {
          Head + "[INFO ] Query: \"a\\r\\nb\\tc\\u0001\\u007F\\u2028\"" + Nl},
         {"null, booleans, tokens", LogLevel::Information, {}, "{A} {B} {C} {D}",
          {nullptr, true, false, LogToken{"NotFound"}}, {}, "en-US", Head + "[INFO ] null True False NotFound" + Nl},
+        {"null text is a missing value", LogLevel::Information, {}, "'{City}, {State}'",
+         {QStringLiteral("Ottawa"), QString()}, {}, "en-US", Head + "[INFO ] '\"Ottawa\", null'" + Nl},
         {"placeholder without value stays", LogLevel::Information, {}, "Service started on {Port} {Other}",
          {37001}, {}, "en-US", Head + "[INFO ] Service started on 37001 {Other}" + Nl},
         {"numbers in the culture, no grouping", LogLevel::Information, {}, "{A} {B} {C}",
