@@ -34,6 +34,52 @@ std::optional<QString> NonFinite(const QLocale &locale, double value) {
     return std::nullopt;
 }
 
+// The culture's digit group sizes (first group, every further group), read off a long probe:
+// QLocale gives them only through formatting. Zero when the culture does not group.
+struct GroupSizes {
+    qsizetype First = 0;
+    qsizetype Further = 0;
+};
+
+GroupSizes GroupSizesOf(const QLocale &locale) {
+    QLocale grouped = locale;
+    grouped.setNumberOptions(grouped.numberOptions() & ~QLocale::OmitGroupSeparator);
+    const QString separator = grouped.groupSeparator();
+    if (separator.isEmpty())
+        return {};
+    const QStringList groups = grouped.toString(Q_INT64_C(1234567890123)).split(separator);
+    if (groups.size() < 3)
+        return {};
+    return {groups[groups.size() - 1].size(), groups[groups.size() - 2].size()};
+}
+
+// Inserts the culture's group separators into the integer digits of an ungrouped number. Done
+// here rather than by QLocale because QLocale leaves a four-digit number ungrouped in cultures
+// with a minimum grouping of two (es-ES: "1234,5"), while the standard "n" format always groups
+// ("1.234,5").
+QString Grouped(const QLocale &locale, const QString &ungrouped) {
+    const GroupSizes sizes = GroupSizesOf(locale);
+    if (sizes.First <= 0 || sizes.Further <= 0)
+        return ungrouped;
+    qsizetype begin = 0;
+    while (begin < ungrouped.size() && !ungrouped[begin].isDigit())
+        ++begin;
+    qsizetype end = begin;
+    while (end < ungrouped.size() && ungrouped[end].isDigit())
+        ++end;
+    QString result = ungrouped.mid(end);
+    qsizetype group = sizes.First;
+    qsizetype position = end;
+    while (position - begin > group) {
+        position -= group;
+        result.prepend(ungrouped.mid(position, group));
+        result.prepend(locale.groupSeparator());
+        group = sizes.Further;
+    }
+    result.prepend(ungrouped.left(position));
+    return result;
+}
+
 } // namespace
 
 Culture::Culture(QLocale locale) : locale_(std::move(locale)) {}
@@ -100,9 +146,9 @@ QString Culture::FormatNumber(double value, int decimals) const {
         return *text;
     decimals = std::clamp(decimals, 0, MaxDecimals);
     QLocale locale = locale_;
-    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     const double rounded = RoundHalfAwayFromZero(value, decimals);
-    return WithZeroSign(locale, rounded, locale.toString(rounded, 'f', decimals));
+    return WithZeroSign(locale, rounded, Grouped(locale, locale.toString(rounded, 'f', decimals)));
 }
 
 QString Culture::FormatFixed(double value, int decimals) const {
@@ -117,8 +163,8 @@ QString Culture::FormatFixed(double value, int decimals) const {
 
 QString Culture::FormatInteger(qint64 value) const {
     QLocale locale = locale_;
-    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return locale.toString(value);
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return Grouped(locale, locale.toString(value));
 }
 
 QString Culture::Format(double value, QStringView format) const {

@@ -52,6 +52,34 @@ TEST(Culture, NumberFormatsInEnUsAndDeDe) {
     EXPECT_EQ(enUs.Format(-std::numeric_limits<double>::infinity(), u"F2"), QStringLiteral("-\u221E"));
 }
 
+// The "n" formats group every number of four digits or more, also in cultures whose own
+// minimum grouping would leave "1234" alone, and follow a culture's own group sizes.
+TEST(Culture, GroupingFollowsTheCultureGroupSizes) {
+    struct Case {
+        const char *Culture;
+        double Value;
+        const char *Format;
+        const char *Text;
+    };
+    const Case cases[] = {
+        {"es-ES", 1234.5, "n1", "1.234,5"},
+        {"es-ES", -1234.5, "n1", "-1.234,5"},
+        {"es-ES", 123.25, "n1", "123,3"},
+        {"es-ES", 1234.5, "F2", "1234,50"},
+        {"pl-PL", 1234.0, "n0", "1\u00A0234"},
+        {"hi-IN", 1234567.5, "n1", "12,34,567.5"},
+        {"en-US", 999.95, "n1", "1,000.0"},
+        {"en-US", 123456.0, "n0", "123,456"},
+    };
+    for (const auto &c : cases) {
+        const Culture culture = Culture::FromName(QString::fromLatin1(c.Culture));
+        EXPECT_EQ(culture.Format(c.Value, QString::fromLatin1(c.Format)), QString::fromUtf8(c.Text))
+            << c.Culture << " " << c.Value;
+    }
+    EXPECT_EQ(Culture::FromName(QStringLiteral("es-ES")).FormatInteger(-1234), QStringLiteral("-1.234"));
+    EXPECT_EQ(Culture::FromName(QStringLiteral("es-ES")).FormatInteger(12), QStringLiteral("12"));
+}
+
 TEST(Culture, CurrentFollowsTheProcessDefault) {
     const QLocale before;
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
