@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+// Refresh cycles with the real providers against the local fake of the web services.
+// - One full cycle (empty caches, so all seven requests go out) with 200 ms of delay per
+//   answer: the cycle's wall time and its ratio to the slowest single request; the requests
+//   run in parallel, so the ratio should stay close to 1.
+// - 1,000 cycles without delay: resident memory after the first 10, after 100 and after the last,
+//   so that growth shows (glibc's per-thread arenas add some; MALLOC_ARENA_MAX=1 shows the rest).
+#include "app/Services/Providers/OpenMeteoWeatherProviders.h"
+#include "app/Services/WeatherBackgroundService.h"
+
+#include "platform/Http/CurlTransport.h"
+#include "platform/Logging/NullLogger.h"
+#include "weather/Helpers/Services/OpenMeteoHelper.h"
+#include "weather/Helpers/Services/SunriseSunsetHelper.h"
+
+#include "tools/fake_services/FakeWeatherServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+using namespace Corvanel;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Weather::Services::WeatherBackgroundService;
+
+// Posted work runs at once on the posting thread: no UI thread here.
+class InlineDispatcher final : public Extensions::MVVM::V2::IDispatcher {
+public:
+    void Post(std::function<void()> work) override { work(); }
+};
+
+double ResidentKiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+double Milliseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The fake server, the real providers over curl, the stores and a service with its own caches.
+struct Rig {
+    explicit Rig(std::chrono::milliseconds delay)
+    {
+        Tools::FakeServerOptions options;
+        options.Delay = delay;
+        server = std::make_unique<Tools::FakeWeatherServer>(options);
+        if (!server->Start())
+            throw std::runtime_error("the fake server could not start");
+        environment.Transport = std::make_shared<Platform::CurlTransport>();
+        for (int id = 0; id < Platform::ServiceIdCount; ++id)
+            environment.Endpoints.Set(static_cast<Platform::ServiceId>(id),
+                                      Platform::ServiceEndpoint{QStringLiteral("http"), QStringLiteral("127.0.0.1"), server->Port()});
+        openMeteo = std::make_shared<Weather::Helpers::Services::OpenMeteoHelper>(environment);
+        sunriseSunset = std::make_shared<Weather::Helpers::Services::SunriseSunsetHelper>(environment);
+        providers = std::make_shared<Weather::Services::OpenMeteoWeatherProviders>(openMeteo, sunriseSunset);
+
+        auto dispatcher = std::make_shared<InlineDispatcher>();
+        WeatherBackgroundService::Dependencies dependencies;
+        dependencies.Providers = providers;
+        dependencies.Dispatcher = dispatcher;
+        dependencies.CacheDirectory = temp.filePath(QStringLiteral("cache"));
+        service = std::make_shared<WeatherBackgroundService>(std::make_shared<Weather::Stores::PreferencesStore>(),
+                                                             std::make_shared<Weather::Stores::StatusStore>(dispatcher),
+                                                             data, Platform::NullLogger::Instance(), dependencies);
+    }
+    ~Rig()
+    {
+        service->Dispose();
+        service.reset();
+        providers.reset();
+        openMeteo.reset();
+        sunriseSunset.reset();
+        environment.Transport.reset(); // closes the connections, so the server need not wait for them
+        server->Stop();
+    }
+
+    void Cycle() const
+    {
+        if (!service->FetchAsync().WaitFor(60s))
+            throw std::runtime_error("a cycle did not end");
+    }
+
+    // Each of the seven requests alone, one after another; the longest of them.
+    double SlowestSingleRequestMs() const
+    {
+        const QString lat = QStringLiteral("39.4301"), lon = QStringLiteral("-77.80416");
+        const QString yesterday = QDate::currentDate().addDays(-1).toString(Qt::ISODate);
+        const QString threeDaysAgo = QDate::currentDate().addDays(-3).toString(Qt::ISODate);
+        const auto logger = Platform::NullLogger::Instance();
+        const std::function<void()> requests[] = {
+            [&] { providers->BuildCurrentForecast(lat, lon, logger, {}); },
+            [&] { providers->BuildHourlyForecast(lat, lon, logger, {}); },
+            [&] { providers->BuildDailyForecast(lat, lon, 14, logger, {}); },
+            [&] { providers->BuildYesterdayHourlyForecast(lat, lon, yesterday, logger, {}); },
+            [&] { providers->BuildYesterdayDailyForecast(lat, lon, threeDaysAgo, yesterday, logger, {}); },
+            [&] { providers->BuildAirQualityPoint(lat, lon, logger, {}); },
+            [&] { providers->BuildSunMoonPoint(lat, lon, logger, {}); },
+        };
+        double slowest = 0;
+        for (const auto &request : requests) {
+            const auto start = Clock::now();
+            request();
+            slowest = std::max(slowest, Milliseconds(Clock::now() - start));
+        }
+        return slowest;
+    }
+
+    QTemporaryDir temp;
+    std::unique_ptr<Tools::FakeWeatherServer> server;
+    Weather::Helpers::Services::ProviderEnvironment environment;
+    std::shared_ptr<Weather::Helpers::Services::OpenMeteoHelper> openMeteo;
+    std::shared_ptr<Weather::Helpers::Services::SunriseSunsetHelper> sunriseSunset;
+    std::shared_ptr<Weather::Services::IWeatherProviders> providers;
+    std::shared_ptr<Weather::Stores::WeatherDataStore> data = std::make_shared<Weather::Stores::WeatherDataStore>();
+    std::shared_ptr<WeatherBackgroundService> service;
+};
+
+void BM_OneCycleWith200msPerRequest(benchmark::State &state)
+{
+    double cycleMs = 0, slowestMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Rig rig(200ms); // fresh caches: all seven requests go out
+        slowestMs = rig.SlowestSingleRequestMs();
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        rig.Cycle();
+        cycleMs = Milliseconds(Clock::now() - start);
+        state.PauseTiming();
+        if (rig.data->HourlyForecast().empty() || !rig.data->SunMoonPoint())
+            state.SkipWithError("the cycle brought no data");
+        state.ResumeTiming();
+    }
+    state.counters["cycle_ms"] = cycleMs;
+    state.counters["slowest_request_ms"] = slowestMs;
+    state.counters["ratio"] = slowestMs > 0 ? cycleMs / slowestMs : 0;
+    std::printf("one cycle, 200 ms per answer: %.1f ms wall, slowest single request %.1f ms, ratio %.2f\n", cycleMs,
+                slowestMs, slowestMs > 0 ? cycleMs / slowestMs : 0);
+}
+BENCHMARK(BM_OneCycleWith200msPerRequest)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ThousandCyclesResidentMemory(benchmark::State &state)
+{
+    double after10 = 0, after100 = 0, after1000 = 0;
+    for (auto _ : state) {
+        Rig rig(0ms);
+        for (int i = 1; i <= 1000; ++i) {
+            rig.Cycle();
+            rig.server->ClearRequests(); // the fake keeps every request it saw; not ours to count
+            if (i == 10)
+                after10 = ResidentKiB();
+            if (i == 100)
+                after100 = ResidentKiB(); // connection and allocator pools are warm by now
+        }
+        after1000 = ResidentKiB();
+    }
+    state.counters["rss_after_10_KiB"] = after10;
+    state.counters["rss_after_100_KiB"] = after100;
+    state.counters["rss_after_1000_KiB"] = after1000;
+    state.counters["growth_KiB"] = after1000 - after10;
+    std::printf("1,000 cycles without delay: resident %.0f KiB after 10, %.0f KiB after 100, %.0f KiB after 1,000 "
+                "(%+.0f KiB since 10, %+.0f KiB since 100)\n",
+                after10, after100, after1000, after1000 - after10, after1000 - after100);
+}
+BENCHMARK(BM_ThousandCyclesResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
