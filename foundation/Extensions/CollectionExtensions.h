@@ -9,6 +9,7 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -128,6 +129,30 @@ public:
         }
     }
 
+    // Hands a piece of work to a worker thread (a pool's Run, for instance).
+    using WorkerRunner = std::function<void(std::function<void()>)>;
+
+    // SynchCollection run on a worker handed out by runOnWorker; done ends when it has run, or
+    // fails with its error. The caller keeps source and updated alive, and source safe to
+    // change from that thread, until done has ended.
+    template <typename Collection, typename Sequence>
+    static void SynchCollectionAsync(Collection& source, const Sequence* updated,
+                                     const WorkerRunner& runOnWorker, MVVM::V2::AsyncCompletion done)
+    {
+        RunOnWorker(runOnWorker, std::move(done),
+                    [&source, updated] { SynchCollection<Collection, Sequence>(source, updated); });
+    }
+
+    template <typename T, typename List>
+    static void SynchCollectionAsync(MVVM::V2::ObservableCollection<T>& source, const List* updatedCollection,
+                                     bool canSort, const WorkerRunner& runOnWorker,
+                                     MVVM::V2::AsyncCompletion done)
+    {
+        RunOnWorker(runOnWorker, std::move(done), [&source, updatedCollection, canSort] {
+            SynchCollection<T, List>(source, updatedCollection, canSort);
+        });
+    }
+
     // Appends the elements of range that hold a T, skipping null and other elements.
     template <typename Collection>
     static Collection& PopulateFrom(Collection& collection, const QVariantList& range)
@@ -179,6 +204,23 @@ public:
     }
 
 private:
+    static void RunOnWorker(const WorkerRunner& runOnWorker, MVVM::V2::AsyncCompletion done,
+                            std::function<void()> work)
+    {
+        try {
+            runOnWorker([work = std::move(work), done] {
+                try {
+                    work();
+                    done.Complete();
+                } catch (...) {
+                    done.Fail(std::current_exception());
+                }
+            });
+        } catch (...) {
+            done.Fail(std::current_exception());
+        }
+    }
+
     template <typename Walk>
     static void StepAsync(const std::shared_ptr<Walk>& walk)
     {

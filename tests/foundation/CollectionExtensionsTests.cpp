@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 using namespace FoundationTests;
@@ -198,4 +202,39 @@ TEST(CollectionExtensionsTest, ApplyAsyncRunsOneAfterTheOtherAndStopsAtAFailure)
     CollectionExtensions::ApplyAsync(std::vector<int>{}, [](int, AsyncCompletion) {},
                                      AsyncCompletion([&](std::exception_ptr e) { emptyDone = !e; }));
     EXPECT_TRUE(emptyDone);
+}
+
+TEST(CollectionExtensionsTest, SynchCollectionAsyncRunsOnTheWorkerAndThenEnds)
+{
+    using Corvanel::Extensions::MVVM::V2::AsyncCompletion;
+    std::vector<std::function<void()>> worker; // runs when the test says so
+    const CollectionExtensions::WorkerRunner run = [&worker](std::function<void()> work) {
+        worker.push_back(std::move(work));
+    };
+    std::vector<std::optional<bool>> ends; // true: completed, false: failed
+
+    std::vector<QString> plain{"A", "B", "C"};
+    const std::vector<QString> updated{"C", "D", "A"};
+    CollectionExtensions::SynchCollectionAsync(plain, &updated, run,
+                                               AsyncCompletion([&](std::exception_ptr e) { ends.push_back(!e); }));
+    ObservableCollection<QString> sorted(std::vector<QString>{"A", "B", "C"});
+    CollectionExtensions::SynchCollectionAsync(sorted, &updated, true, run,
+                                               AsyncCompletion([&](std::exception_ptr e) { ends.push_back(!e); }));
+    EXPECT_EQ(plain.size(), 3u); // nothing happens before the worker runs
+    EXPECT_TRUE(ends.empty());
+
+    std::thread thread([&worker] {
+        for (auto& work : worker)
+            work();
+    });
+    thread.join();
+    EXPECT_EQ(plain, (std::vector<QString>{"A", "C", "D"}));
+    EXPECT_EQ(sorted.Items(), (std::vector<QString>{"C", "D", "A"}));
+    EXPECT_EQ(ends, (std::vector<std::optional<bool>>{true, true}));
+
+    bool failed = false;
+    CollectionExtensions::SynchCollectionAsync(
+        plain, &updated, [](std::function<void()>) { throw std::runtime_error("no worker"); },
+        AsyncCompletion([&](std::exception_ptr e) { failed = e != nullptr; }));
+    EXPECT_TRUE(failed);
 }
