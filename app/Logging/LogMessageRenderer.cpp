@@ -11,13 +11,27 @@ using Corvanel::Platform::LogValue;
 
 namespace {
 
-QString RenderDouble(double number, QLocale locale) {
+// Digits are always ASCII; the culture gives the decimal separator and the minus sign.
+QString Localise(QString text, const QLocale &locale) {
+    if (text.startsWith(u'-'))
+        text.replace(0, 1, locale.negativeSign());
+    return text.replace(u'.', locale.decimalPoint());
+}
+
+// The shortest text that reads back as the same number, in positional form unless the decimal
+// exponent is 15 or more or below -4 ("1E+15", "1E-05"); never grouped.
+QString RenderDouble(double number, const QLocale &locale) {
     if (std::isnan(number))
         return QStringLiteral("NaN");
     if (std::isinf(number))
         return number > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(number, 'g', QLocale::FloatingPointShortest);
+    const QLocale c = QLocale::c();
+    QString scientific = c.toString(number, 'e', QLocale::FloatingPointShortest);
+    const qsizetype mark = scientific.indexOf(u'e');
+    const int exponent = mark < 0 ? 0 : scientific.mid(mark + 1).toInt();
+    if (number != 0 && (exponent >= 15 || exponent < -4))
+        return Localise(scientific.replace(u'e', u'E'), locale);
+    return Localise(c.toString(number, 'f', QLocale::FloatingPointShortest), locale);
 }
 
 } // namespace
@@ -64,11 +78,8 @@ QString LogMessageRenderer::RenderValue(const LogValue &value, const QLocale &lo
     }
     case LogValue::Kind::Token:
         return value.AsString();
-    case LogValue::Kind::Integer: {
-        QLocale plain = locale;
-        plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
-        return plain.toString(value.AsInteger());
-    }
+    case LogValue::Kind::Integer:
+        return Localise(QString::number(value.AsInteger()), locale);
     case LogValue::Kind::Double:
         return RenderDouble(value.AsDouble(), locale);
     case LogValue::Kind::Boolean:
