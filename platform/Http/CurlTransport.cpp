@@ -131,6 +131,9 @@ public:
             const std::string line = name.toStdString() + ": " + value.toStdString();
             headers_ = curl_slist_append(headers_, line.c_str());
         }
+        // A request carries only the headers it was given: no built-in "Accept: */*" from curl.
+        if (!request.Headers.Contains(QStringLiteral("Accept")))
+            headers_ = curl_slist_append(headers_, "Accept:");
         errorText_[0] = '\0';
         const bool https = url_.rfind("https://", 0) == 0 || url_.rfind("HTTPS://", 0) == 0;
         curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());

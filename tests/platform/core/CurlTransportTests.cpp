@@ -150,6 +150,10 @@ TEST_F(CurlTransportTest, DefaultAndPerRequestHeadersArrive) {
     ASSERT_EQ(headers.count("Accept"), 1u);
     EXPECT_EQ(headers.find("Accept")->second, "application/json");
     EXPECT_EQ(headers.count("Connection"), 0u);
+
+    client_->RemoveDefaultHeader(QStringLiteral("Accept"));
+    client_->Get(server_.Url("/hello"))->ReadAll();
+    EXPECT_EQ(LastHeaders().count("Accept"), 0u); // only the headers the request was given
 }
 
 TEST_F(CurlTransportTest, ConnectionIsReusedAndRedirectsFollowed) {
