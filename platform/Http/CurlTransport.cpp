@@ -128,7 +128,9 @@ public:
         CURL *easy = channel_->Easy;
         curl_easy_reset(easy);
         for (const auto &[name, value] : request.Headers.Entries()) {
-            const std::string line = name.toStdString() + ": " + value.toStdString();
+            // curl drops "Name:" with nothing after the colon; "Name;" sends it with an empty value.
+            const std::string line = value.trimmed().isEmpty() ? name.toStdString() + ";"
+                                                               : name.toStdString() + ": " + value.toStdString();
             headers_ = curl_slist_append(headers_, line.c_str());
         }
         // A request carries only the headers it was given: no built-in "Accept: */*" from curl.

@@ -19,6 +19,8 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string>
+#include <thread>
 
 using namespace Corvanel::Platform;
 using namespace std::chrono_literals;
@@ -244,6 +246,40 @@ TEST_F(CurlTransportTest, HeaderWithLineBreakIsNeverSent) {
     HttpRequest request{server_.Url("/hello"), {{QStringLiteral("X-Test"), QStringLiteral("a\nb")}}};
     EXPECT_EQ(KindOf([&] { transport_->Send(request, {}); }), HttpFailureKind::InvalidRequest);
     EXPECT_TRUE(Paths().empty());
+}
+
+// The request head exactly as it arrives (the loopback server's parser drops empty values).
+TEST(CurlTransport, HeaderWithAnEmptyValueIsStillSent) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
+    std::string head;
+    std::thread server([&] {
+        const int connection = ::accept(listener, nullptr, nullptr);
+        char buffer[4096];
+        while (head.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+            if (got <= 0)
+                break;
+            head.append(buffer, static_cast<std::size_t>(got));
+        }
+        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        ::close(connection);
+    });
+
+    HttpClient client(std::make_shared<CurlTransport>());
+    client.SetTimeout(30s);
+    const QString url = QStringLiteral("http://127.0.0.1:%1/empty").arg(ntohs(address.sin_port));
+    EXPECT_EQ(client.Get(url, {}, {{QStringLiteral("x-api-key"), QString()}})->StatusCode(), 200);
+    server.join();
+    ::close(listener);
+    EXPECT_NE(head.find("\r\nx-api-key:"), std::string::npos) << head;
 }
 
 TEST(CurlTransport, RefusedConnectionIsARequestFailure) {
