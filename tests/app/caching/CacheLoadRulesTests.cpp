@@ -30,6 +30,14 @@ const char *OutcomeName(Outcome outcome)
     return outcome == Outcome::Data ? "data" : outcome == Outcome::Nothing ? "nothing" : "failure";
 }
 
+QByteArray Utf16WithSignature(const QByteArray &utf8)
+{
+    QByteArray bytes("\xFF\xFE");
+    const QString text = QString::fromUtf8(utf8);
+    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
 using CacheLoadRules = CacheFixture;
 
 TEST_F(CacheLoadRules, SmallFilesGiveDataNothingOrALoggedFailure)
@@ -38,6 +46,7 @@ TEST_F(CacheLoadRules, SmallFilesGiveDataNothingOrALoggedFailure)
     const FileCase cases[] = {
         {"valid", R"({"cache_date":"2024-03-05","location":"39.4301,-77.80416",)" + sun + "}", Outcome::Data},
         {"signature", "\xEF\xBB\xBF" R"({"cache_date":"2024-03-05","location":"39.4301,-77.80416",)" + sun + "}", Outcome::Data},
+        {"UTF-16 with its signature", Utf16WithSignature(R"({"cache_date":"2024-03-05","location":"39.4301,-77.80416",)" + sun + "}"), Outcome::Data},
         {"empty file", "", Outcome::Failure},
         {"white space only", " \r\n\t ", Outcome::Failure},
         {"literal null", "null", Outcome::Nothing},
