@@ -43,7 +43,9 @@ QString StringExtensions::ToSentenceCase(const QString& value, const QLocale& lo
     if (value.isEmpty())
         return value;
     const QString lower = locale.toLower(value);
-    static const QRegularExpression starts(QStringLiteral("(?:^[a-z])|\\.\\s+(?:.)"));
+    // Unicode properties, so that \s also takes a no-break space as white space.
+    static const QRegularExpression starts(QStringLiteral("(?:^[a-z])|\\.\\s+(?:.)"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
     QString result;
     qsizetype copied = 0;
     for (auto it = starts.globalMatch(lower); it.hasNext();) {

@@ -59,6 +59,7 @@ TEST(StringExtensionsTest, SentenceAndTitleCase)
         {"hELLO wORLD NASA", "Hello world nasa", "Hello World NASA"},
         {"end.no space", "End.no space", "End.No Space"},
         {"don't stop", "Don't stop", "Don't Stop"},
+        {"one.\u00A0two", "One.\u00A0Two", "One.\u00A0Two"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StringExtensions::ToSentenceCase(QString::fromUtf8(c.In), english), QString::fromUtf8(c.Sentence)) << c.In;
