@@ -62,7 +62,8 @@ namespace {
 
 bool IsWordSeparator(QChar c)
 {
-    return c.isSpace() || c.isPunct() || c.isSymbol();
+    return c.isSpace() || c.isPunct() || c.isSymbol() || c.category() == QChar::Other_Control
+        || c.category() == QChar::Other_Format;
 }
 
 } // namespace

@@ -60,6 +60,7 @@ TEST(StringExtensionsTest, SentenceAndTitleCase)
         {"end.no space", "End.no space", "End.No Space"},
         {"don't stop", "Don't stop", "Don't Stop"},
         {"one.\u00A0two", "One.\u00A0Two", "One.\u00A0Two"},
+        {"one\x01two\u200Bthree", "One\x01two\u200Bthree", "One\x01Two\u200BThree"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StringExtensions::ToSentenceCase(QString::fromUtf8(c.In), english), QString::fromUtf8(c.Sentence)) << c.In;
