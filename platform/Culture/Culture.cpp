@@ -14,8 +14,9 @@ namespace {
 
 constexpr int MaxDecimals = 15;
 
-bool IsWordChar(QChar c) {
-    return c.isLetterOrNumber() || c.isMark() || c == u'\'' || c == u'\u2019';
+bool IsWordSeparator(QChar c) {
+    return c.isSpace() || c.isPunct() || c.isSymbol() || c.category() == QChar::Other_Control ||
+           c.category() == QChar::Other_Format;
 }
 
 // QLocale writes negative zero without its sign; the standard formats keep it ("-0.0").
@@ -190,26 +191,22 @@ QString Culture::ToTitleCaseEnUs(const QString &text) {
     result.reserve(text.size());
     qsizetype i = 0;
     while (i < text.size()) {
-        if (!IsWordChar(text[i])) {
-            result += text[i++];
+        const QChar c = text[i];
+        // A word starts at a letter (so "1st" gives "1St") and runs on through letters, digits,
+        // marks and apostrophes up to the next blank, punctuation, symbol or control character.
+        if (!c.isLetter()) {
+            result += c;
+            ++i;
             continue;
         }
-        qsizetype end = i;
-        while (end < text.size() && IsWordChar(text[end]))
+        bool hasLowerCase = c.isLower();
+        qsizetype end = i + 1;
+        while (end < text.size() && (text[end] == u'\'' || !IsWordSeparator(text[end]))) {
+            hasLowerCase = hasLowerCase || text[end].isLower();
             ++end;
-        const QString word = text.mid(i, end - i);
-        bool allUpper = true;
-        bool anyLetter = false;
-        for (QChar c : word) {
-            if (c.isLetter()) {
-                anyLetter = true;
-                allUpper = allUpper && c.isUpper();
-            }
         }
-        if (anyLetter && allUpper)
-            result += word;
-        else
-            result += enUs.toUpper(word.left(1)) + enUs.toLower(word.mid(1));
+        const QString rest = text.mid(i + 1, end - i - 1);
+        result += enUs.toUpper(QString(c)) + (hasLowerCase ? enUs.toLower(rest) : rest);
         i = end;
     }
     return result;

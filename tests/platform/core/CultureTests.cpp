@@ -95,6 +95,7 @@ TEST(Culture, CasingAndTitleCase) {
     EXPECT_EQ(Culture::ToTitleCaseEnUs(QStringLiteral("heavy rain showers")), QStringLiteral("Heavy Rain Showers"));
     EXPECT_EQ(Culture::ToTitleCaseEnUs(QStringLiteral("mIXED case NASA")), QStringLiteral("Mixed Case NASA"));
     EXPECT_EQ(Culture::ToTitleCaseEnUs(QStringLiteral("new-york o'brien")), QStringLiteral("New-York O'brien"));
+    EXPECT_EQ(Culture::ToTitleCaseEnUs(QStringLiteral("1st light, DON'T panic")), QStringLiteral("1St Light, DON'T Panic"));
     EXPECT_EQ(Culture::ToTitleCaseEnUs(QString()), QString());
 }
 
