@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Panels/Alignment.h"
+#include "ui/Qml/ThemeContext.h"
 #include "ui/Resources/ApplicationResources.h"
 #include "ui/Resources/Thickness.h"
 #include "ui/Styles/ApplicationStyles.h"
@@ -175,4 +176,30 @@ TEST(ApplicationStyles, MissingStaticFontFailsTheBuild)
     } catch (const ResourceError &e) {
         EXPECT_STREQ(e.what(), "Static resource 'Inria' not found.");
     }
+}
+
+TEST(StyleResolver, MissingDynamicResourceKeepsTheLowerRankedValue)
+{
+    const auto literal = [](QRgb rgba) { return QVariant(QColor::fromRgba(rgba)); };
+    const auto reference = [](const char *key) { return QVariant::fromValue(DynamicResourceRef{key, {}}); };
+    StyleSheet sheet;
+    sheet.append({{StyleSelector{"TextBlock", {"a"}, {}, {}}}, {{"Foreground", reference("NoSuchKey")}}});
+    sheet.append({{StyleSelector{"TextBlock", {}, {}, {}}}, {{"Foreground", literal(0xFF112233)}}});
+    sheet.append({{StyleSelector{"TextBlock", {"b"}, {}, {}}}, {{"Foreground", reference("ThemeForegroundColor")}}});
+    StyleResolver resolver(sheet);
+    ThemeContext &context = ThemeContext::Current();
+    context.Host().SetRequestedThemeVariant(ThemeVariant::Dark);
+
+    struct Case { QStringList classes; QRgb shown; };
+    const Case cases[] = {
+        {{"a"}, 0xFF112233},      // the type-only value stays
+        {{"b"}, 0xFFFFFFFF},      // a key that exists wins as before
+        {{"b", "a"}, 0xFFFFFFFF}, // the later missing key falls back to the earlier class's colour
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(context.ForQml(resolver.Resolve("TextBlock", c.classes)["Foreground"]).value<QColor>().rgba(), c.shown)
+            << c.classes.join(' ').toStdString();
+
+    StyleResolver alone({{{StyleSelector{"Ellipse", {"a"}, {}, {}}}, {{"Fill", reference("NoSuchKey")}}}});
+    EXPECT_FALSE(context.ForQml(alone.Resolve("Ellipse", {"a"})["Fill"]).isValid()); // the default then
 }

@@ -82,7 +82,10 @@ QVariant ThemeContext::ForQml(const QString &key)
 QVariant ThemeContext::ForQml(const QVariant &styleValue)
 {
     if (styleValue.metaType() == QMetaType::fromType<DynamicResourceRef>()) {
-        const QVariant resolved = ForQml(styleValue.value<DynamicResourceRef>().Key);
+        const auto reference = styleValue.value<DynamicResourceRef>();
+        const QVariant resolved = ForQml(reference.Key);
+        if (!resolved.isValid())
+            return reference.Fallback.isValid() ? ForQml(reference.Fallback) : QVariant();
         if (const auto color = ResourceHost::ColorOf(resolved))
             return *color;
         return resolved;

@@ -23,7 +23,7 @@ StyleSelector Sel(const char *type, const char *cls = nullptr, const char *pseud
     return s;
 }
 
-QVariant Res(const char *key) { return QVariant::fromValue(DynamicResourceRef{QString::fromLatin1(key)}); }
+QVariant Res(const char *key) { return QVariant::fromValue(DynamicResourceRef{QString::fromLatin1(key), {}}); }
 QVariant Align(Alignment a) { return int(a); }
 QVariant Size(double l, double t, double r, double b) { return QVariant::fromValue(Thickness{l, t, r, b}); }
 QVariant Dashes(double on, double off) { return QVariantList{on, off}; }

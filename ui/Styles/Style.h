@@ -11,10 +11,13 @@
 namespace Corvanel::Ui {
 
 // A setter value that names a resource looked up against the actual theme variant every
-// time it is applied, and again when the variant changes.
+// time it is applied, and again when the variant changes. While no resource has the key the
+// property keeps the value it would have without this setter: the resolver puts that value
+// (possibly itself such a reference) in Fallback.
 struct DynamicResourceRef
 {
     QString Key;
+    QVariant Fallback;
     friend bool operator==(const DynamicResourceRef &, const DynamicResourceRef &) = default;
 };
 

@@ -58,8 +58,15 @@ const ResolvedStyle &StyleResolver::Resolve(const QString &controlType, const QS
     for (int pass = 1; pass <= 2; ++pass)
         for (const Style &style : m_styles)
             if (rank(style) == pass)
-                for (const StyleSetter &setter : style.Setters)
-                    resolved->insert(setter.Property, setter.Value);
+                for (const StyleSetter &setter : style.Setters) {
+                    QVariant value = setter.Value;
+                    if (value.metaType() == QMetaType::fromType<DynamicResourceRef>()) {
+                        auto reference = value.value<DynamicResourceRef>();
+                        reference.Fallback = resolved->value(setter.Property);
+                        value = QVariant::fromValue(std::move(reference));
+                    }
+                    resolved->insert(setter.Property, std::move(value));
+                }
     return **m_cache.insert(cacheKey, std::move(resolved));
 }
 
