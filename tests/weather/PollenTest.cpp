@@ -53,6 +53,15 @@ TEST_F(PollenTest, SendsLongitudeFirstWithTheKeyHeaderAndMapsTheDays)
     const auto bare = AtmosporeHelper(AnsweringWith(200, "{}")).BuildPollenForecastAsync(Key, "1", "2");
     ASSERT_TRUE(bare);
     EXPECT_TRUE(bare->Days().isEmpty());
+
+    // A null day is a day without data; the other days survive.
+    const auto gap = AtmosporeHelper(AnsweringWith(200, R"({"data":[null,{"date":"2026-12-22"}]})"))
+                         .BuildPollenForecastAsync(Key, "1", "2");
+    ASSERT_TRUE(gap);
+    ASSERT_EQ(gap->Days().size(), 2);
+    EXPECT_TRUE(gap->Days()[0].Date().isNull());
+    EXPECT_TRUE(gap->Days()[0].Species().isEmpty());
+    EXPECT_EQ(gap->Days()[1].Date(), QStringLiteral("2026-12-22"));
 }
 
 TEST_F(PollenTest, BlankKeySendsNothingAndBlankDateMeansTodayLocally)

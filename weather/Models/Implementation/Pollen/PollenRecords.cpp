@@ -44,7 +44,7 @@ PollenInformation::PollenInformation(const Services::Atmospore::Response::Pollen
     PollenDailyEntryList days;
     if (data.Data)
         for (const auto &entry : *data.Data)
-            days.append(PollenDailyEntry(entry));
+            days.append(entry ? PollenDailyEntry(*entry) : PollenDailyEntry());
     SetDays(std::move(days));
 }
 

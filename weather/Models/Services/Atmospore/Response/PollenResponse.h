@@ -17,7 +17,8 @@ namespace Corvanel::Weather::Models::Services::Atmospore::Response {
 struct PollenResponse
 {
     std::shared_ptr<PollenMetaResponse> Meta;
-    std::optional<std::vector<PollenEntryResponse>> Data;
+    // A null day stays a null entry rather than costing the whole answer.
+    std::optional<std::vector<std::shared_ptr<PollenEntryResponse>>> Data;
 
     static constexpr auto JsonMembers()
     {
