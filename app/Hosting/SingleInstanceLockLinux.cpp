@@ -37,9 +37,11 @@ public:
         if (::flock(_fd, LOCK_EX | LOCK_NB) == 0) {
             _held = true;
         } else {
+            // Only a holder elsewhere makes this a second copy; a file system without locks
+            // leaves it the first, like a platform without locks.
+            _other = errno == EWOULDBLOCK;
             ::close(_fd);
             _fd = -1;
-            _other = true;
         }
     }
 
