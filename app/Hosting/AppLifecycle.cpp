@@ -2,6 +2,7 @@
 #include "app/Hosting/AppLifecycle.h"
 
 #include "app/Hosting/CrashFile.h"
+#include "app/Hosting/ServiceProvider.h"
 
 #include "platform/Logging/LogException.h"
 #include "platform/Logging/NullLogger.h"
@@ -15,9 +16,23 @@ using Corvanel::Platform::LogLevel;
 
 namespace {
 
+// Whether the thrown object is an exception at all (anything else has no text to show).
+bool IsException(const std::exception_ptr &exception)
+{
+    if (!exception)
+        return false;
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 QString FullText(const std::exception_ptr &exception)
 {
-    return exception ? LogException::From(exception).ToString() : QString();
+    return IsException(exception) ? LogException::From(exception).ToString() : QString();
 }
 
 } // namespace
@@ -83,7 +98,7 @@ void AppLifecycle::OnUnobservedTaskException(std::exception_ptr exception)
 void AppLifecycle::OnUnhandledException(std::exception_ptr exception, bool isTerminating)
 {
     const auto logger = Logger();
-    if (exception)
+    if (IsException(exception))
         logger->LogCritical(LogException::From(exception), "Unhandled exception - terminating: {IsTerminating}", isTerminating);
     else
         logger->LogCritical("Unhandled exception - terminating: {IsTerminating}", isTerminating);
@@ -107,6 +122,9 @@ void AppLifecycle::CleanupAndExit(std::exception_ptr exception, bool writeCrashF
     } catch (const std::exception &error) {
         if (_dependencies.Console)
             _dependencies.Console(QStringLiteral("Cleanup failed: ") + LogException::From(error).ToString());
+    } catch (...) {
+        if (_dependencies.Console)
+            _dependencies.Console(QStringLiteral("Cleanup failed: ") + LogException::From(std::current_exception()).ToString());
     }
 }
 
@@ -139,13 +157,21 @@ void AppLifecycle::SavePreferences(const std::shared_ptr<Hosting::IPreferencesSa
 void AppLifecycle::ReleaseMutex()
 {
     std::unique_ptr<ISingleInstanceLock> lock;
+    bool released = false;
     {
         std::lock_guard guard(_mutex);
-        if (!_isFirstInstance || !_lock)
+        if (!_isFirstInstance)
             return;
+        released = _lockReleased;
         lock = std::move(_lock);
+        _lockReleased = released || lock != nullptr;
     }
     try {
+        // A later exit or clean-up finds the lock already given up, and says so.
+        if (released)
+            throw Hosting::ObjectDisposedError("Cannot access a disposed object: the single-instance lock has been released.");
+        if (!lock)
+            return; // the platform gave no lock
         lock->Release();
     } catch (const std::exception &error) {
         Logger()->LogError(LogException::From(error), "Failed to release mutex");

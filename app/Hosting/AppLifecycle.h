@@ -72,6 +72,7 @@ private:
     mutable std::mutex _mutex;
     std::shared_ptr<Hosting::ServiceHost> _host;
     std::unique_ptr<ISingleInstanceLock> _lock;
+    bool _lockReleased = false;
     bool _isFirstInstance;
 };
 

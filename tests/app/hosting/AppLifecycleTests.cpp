@@ -198,6 +198,19 @@ TEST_F(AppLifecycleTest, TerminatingExceptionRunsTheWholeCleanupWithCrashFile)
     EXPECT_TRUE(_console.isEmpty());
 }
 
+TEST_F(AppLifecycleTest, ThrownObjectThatIsNoExceptionIsLoggedWithoutOneAndLeavesTheCrashTextEmpty)
+{
+    _lifecycle->OnUnhandledException(std::make_exception_ptr(42), true);
+
+    const auto records = _logger->Records();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.front().Message, QStringLiteral("Unhandled exception - terminating: True"));
+    EXPECT_FALSE(records.front().Exception.has_value());
+    QFile crash(QDir(LogDirectory()).filePath(QStringLiteral("crash-20240305-140709.txt")));
+    ASSERT_TRUE(crash.open(QIODevice::ReadOnly));
+    EXPECT_EQ(crash.readAll(), QByteArray("Fatal error at 2024-03-05 14:07:09\n\n"));
+}
+
 TEST_F(AppLifecycleTest, SecondCleanupFindsHostAndStoreGoneAndGoesOn)
 {
     _lifecycle->CleanupAndExit(Failure("first"), false);
@@ -206,9 +219,18 @@ TEST_F(AppLifecycleTest, SecondCleanupFindsHostAndStoreGoneAndGoesOn)
 
     _lifecycle->CleanupAndExit(Failure("second"), false);
     EXPECT_EQ(Lines(), (QStringList{"Performing emergency cleanup due to exception", "Failed to stop host",
-                                    "Failed to save preferences"}));
+                                    "Failed to save preferences", "Failed to release mutex"}));
     EXPECT_EQ(_releases, 1) << "the lock was given up by the first clean-up";
+    const auto errors = _logger->RecordsAt(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_TRUE(errors.back().Exception.has_value());
     EXPECT_TRUE(_logClosed);
+
+    _logClosed = false;
+    _logger->Clear();
+    _lifecycle->OnApplicationExit();
+    EXPECT_EQ(Lines(), (QStringList{"Application exiting normally", "Failed to save preferences", "Failed to release mutex"}));
+    EXPECT_FALSE(_logClosed);
 }
 
 TEST_F(AppLifecycleTest, FailuresOfEachStepAreLoggedAndTheNextStepsRun)
