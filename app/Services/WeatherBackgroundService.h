@@ -83,7 +83,8 @@ public:
     Platform::Task<void> ExecuteAsync(Platform::CancellationToken stoppingToken);
 
     // The host's start and stop: start runs ExecuteAsync with the service's own stopping signal;
-    // stop sets it and completes once the loop has ended (or token fired first).
+    // stop sets it and completes once the loop has ended; the host bounds its own wait for that
+    // with its token, so stop does not watch the token itself.
     Platform::Task<void> StartAsync(Platform::CancellationToken cancellationToken) override;
     Platform::Task<void> StopAsync(Platform::CancellationToken cancellationToken) override;
 
