@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Converters/EnumDescriptionConverter.h"
 
+#include "app/Models/WindowStyleMode.h"
 #include "weather/Models/Implementation/Units.h"
 
 #include <map>
@@ -30,6 +31,7 @@ void RegisterBuiltIns()
     EnumDescriptionConverter::Register<TimeFormatUnits>();
     EnumDescriptionConverter::Register<SoilMoistureUnits>();
     EnumDescriptionConverter::Register<ThemeSelections>();
+    EnumDescriptionConverter::Register<Models::WindowStyleMode>();
 }
 
 Registry &TheRegistry()

@@ -12,6 +12,7 @@
 #include "app/Converters/TemperatureConverter.h"
 #include "app/Converters/TimeOnlyConverter.h"
 #include "app/Converters/WeatherStatusConverter.h"
+#include "app/Models/WindowStyleMode.h"
 #include "weather/Models/Implementation/Geocoding/AddressLocationModel.h"
 #include "weather/Models/Implementation/Units.h"
 #include "weather/Models/Implementation/WeatherForecast/HourlyForecastPoint.h"
@@ -156,6 +157,9 @@ TEST(EnumDescriptionConverterTests, DescriptionsNamesAndPlainValues)
     EXPECT_EQ(TextOf(EnumDescriptionConverter::Convert(QVariant::fromValue(WindSpeedUnits::KmHr))), "km/h");
     EXPECT_EQ(TextOf(EnumDescriptionConverter::Convert(QVariant::fromValue(WindSpeedUnits::KmHr))), "km/h");
     EXPECT_EQ(TextOf(EnumDescriptionConverter::Convert(QVariant::fromValue(TemperatureUnits::Celsius))), "\u00B0C");
+    // The window style list of the preferences page goes through the same converter.
+    EXPECT_EQ(TextOf(EnumDescriptionConverter::Convert(QVariant::fromValue(Corvanel::Weather::Models::WindowStyleMode::Acrylic))),
+              "Acrylic");
     EXPECT_EQ(TextOf(EnumDescriptionConverter::Convert(QVariant(12))), "12");
     EXPECT_TRUE(EnumDescriptionConverter::Convert({}).Value().isNull());
 }
