@@ -27,6 +27,8 @@ list(APPEND PLATFORM_CONTRACT_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonMemberTable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonMemberTable.h
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonMembers.h
+    ${CMAKE_CURRENT_LIST_DIR}/Json/JsonNumberText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Json/JsonNumberText.h
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonObjectFrame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonObjectFrame.h
     ${CMAKE_CURRENT_LIST_DIR}/Json/JsonReaderCore.cpp

@@ -7,4 +7,5 @@
 #include "platform/Json/JsonDictionary.h"
 #include "platform/Json/JsonContractReader.h"
 #include "platform/Json/JsonMembers.h"
+#include "platform/Json/JsonNumberText.h"
 #include "platform/Json/JsonValue.h"

@@ -153,10 +153,11 @@ bool JsonReaderCore::number_unsigned(std::uint64_t value)
     return true;
 }
 
-bool JsonReaderCore::number_float(double value, const std::string& /*text*/)
+bool JsonReaderCore::number_float(double value, const std::string& text)
 {
     JsonScalar scalar{JsonScalarKind::Float};
     scalar.Float = value;
+    scalar.NumberText = &text;
     Scalar(scalar);
     return true;
 }

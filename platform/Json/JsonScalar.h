@@ -11,7 +11,7 @@ enum class JsonScalarKind : std::uint8_t { Null, Bool, Integer, Unsigned, Float,
 enum class JsonContainer : std::uint8_t { Object, Array };
 
 // One non-container value as the parser delivers it; Text points into the parser's buffer
-// and may be moved from.
+// and may be moved from. A fraction or exponent number also carries its text as read.
 struct JsonScalar
 {
     JsonScalarKind Kind = JsonScalarKind::Null;
@@ -20,6 +20,7 @@ struct JsonScalar
     std::uint64_t Unsigned = 0;
     double Float = 0.0;
     std::string* Text = nullptr;
+    const std::string* NumberText = nullptr; // Float only
 };
 
 const char* DescribeScalar(JsonScalarKind kind) noexcept;

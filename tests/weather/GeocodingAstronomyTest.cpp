@@ -20,9 +20,10 @@ TEST_F(GeocodingAstronomyTest, GeocodingRequestAndMapping)
 {
     const auto places = GeocodioHelper(AnsweringWith(200, R"({"input":{"formatted_address":"x"},"RESULTS":[
         {"address_components":{"city":"Seattle","county":"King County","state":"WA","zip":"98101","country":"US","number":"1"},
-         "location":{"LAT":47.6062,"lng":-122.3321},"accuracy":1},
+         "location":{"LAT":47.60620,"lng":-122.33210},"accuracy":1},
         null,
-        {"location":{}}]})"))
+        {"location":{}},
+        {"location":{"lat":48,"lng":-122}}]})"))
                             .BuildAddressLocationsAsync(Key, "Los Angeles, CA #5", "", Logger);
     const auto sent = OnlyRequest();
     EXPECT_EQ(sent.Host, QStringLiteral("geocoding.test"));
@@ -33,14 +34,18 @@ TEST_F(GeocodingAstronomyTest, GeocodingRequestAndMapping)
     EXPECT_EQ(sent.Raw("api_key"), QStringLiteral("k%26y%3D1"));
     EXPECT_EQ(AllMessages(), QStringList{"Fetching location data for query: 'Los Angeles, CA #5' in country: ''"});
     ASSERT_TRUE(places);
-    ASSERT_EQ(places->size(), 3u);
-    EXPECT_EQ((*places)[0]->Latitude(), QStringLiteral("47.6062"));
-    EXPECT_EQ((*places)[0]->Longitude(), QStringLiteral("-122.3321"));
+    ASSERT_EQ(places->size(), 4u);
+    // The coordinates keep their digits as the answer wrote them: they go into the key.
+    EXPECT_EQ((*places)[0]->Latitude(), QStringLiteral("47.60620"));
+    EXPECT_EQ((*places)[0]->Longitude(), QStringLiteral("-122.33210"));
     EXPECT_EQ((*places)[0]->City(), QStringLiteral("Seattle"));
     EXPECT_EQ((*places)[0]->Zip(), QStringLiteral("98101"));
-    EXPECT_EQ((*places)[0]->Key(), AddressLocationModel::ComputeKey("47.6062", "-122.3321"));
+    EXPECT_EQ((*places)[0]->Key(), AddressLocationModel::ComputeKey("47.60620", "-122.33210"));
     EXPECT_EQ((*places)[1]->Key(), QStringLiteral("")); // a null result: a place without data
     EXPECT_EQ((*places)[2]->Latitude(), QStringLiteral("0"));
+    EXPECT_EQ((*places)[2]->Longitude(), QStringLiteral("0"));
+    EXPECT_EQ((*places)[3]->Latitude(), QStringLiteral("48"));
+    EXPECT_EQ((*places)[3]->Longitude(), QStringLiteral("-122"));
 
     const auto none = GeocodioHelper(AnsweringWith(200, R"({"results":[]})")).BuildAddressLocationsAsync(Key, "q", "US");
     ASSERT_TRUE(none);

@@ -84,10 +84,21 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(r.UtcOffsetSeconds, -2147483647 - 1);
                          EXPECT_EQ(r.Id, 9007199254740993LL);
                      }},
+        AcceptedCase{"NumberTextAsWritten", R"({"longitude": -122.33210, "elevation": 1.50E+2})",
+                     [](const Response& r) {
+                         EXPECT_EQ(r.Longitude.Text, QStringLiteral("-122.33210"));
+                         EXPECT_EQ(r.Elevation->Text, QStringLiteral("1.50E+2"));
+                     }},
+        AcceptedCase{"NumberTextOfIntegers", R"({"longitude": 18446744073709551615, "elevation": -9223372036854775808})",
+                     [](const Response& r) {
+                         EXPECT_EQ(r.Longitude.Text, QStringLiteral("18446744073709551615"));
+                         EXPECT_EQ(r.Elevation->Text, QStringLiteral("-9223372036854775808"));
+                     }},
         AcceptedCase{"NullForNullableKinds",
-                     R"({"timezone": null, "is_day": null, "hourly_units": null, "hourly": null})",
+                     R"({"timezone": null, "is_day": null, "hourly_units": null, "hourly": null, "elevation": null})",
                      [](const Response& r) {
                          EXPECT_TRUE(r.Timezone.isNull());
+                         EXPECT_FALSE(r.Elevation);
                          EXPECT_FALSE(r.IsDay);
                          EXPECT_FALSE(r.HourlyUnits);
                          EXPECT_FALSE(r.Hourly);
@@ -187,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"Int32Overflow", R"({"utc_offset_seconds": 2147483648})", "$.utc_offset_seconds"},
         RejectedCase{"Int32Underflow", R"({"utc_offset_seconds": -2147483649})", "$.utc_offset_seconds"},
         RejectedCase{"NullForPlainNumber", R"({"latitude": null})", "$.latitude"},
+        RejectedCase{"StringForNumberText", R"({"longitude": "47.6"})", "$.longitude"},
+        RejectedCase{"NullForPlainNumberText", R"({"longitude": null})", "$.longitude"},
         RejectedCase{"NullForPlainInt", R"({"utc_offset_seconds": null})", "$.utc_offset_seconds"},
         RejectedCase{"NumberForBool", R"({"is_day": 1})", "$.is_day"},
         RejectedCase{"ObjectForSeries", R"({"hourly": {"temperature_2m": {}}})", "$.hourly.temperature_2m"},

@@ -84,6 +84,8 @@ struct Response : Envelope
     std::optional<Series> Hourly;
     std::optional<bool> IsDay;
     std::optional<std::int64_t> Id;
+    JsonNumberText Longitude;
+    std::optional<JsonNumberText> Elevation;
 
     static constexpr auto JsonMembers()
     {
@@ -91,7 +93,9 @@ struct Response : Envelope
                           JsonField<&Response::HourlyUnits>("hourly_units"),
                           JsonField<&Response::Hourly>("hourly"),
                           JsonField<&Response::IsDay>("is_day"),
-                          JsonField<&Response::Id>("id")};
+                          JsonField<&Response::Id>("id"),
+                          JsonField<&Response::Longitude>("longitude"),
+                          JsonField<&Response::Elevation>("elevation")};
     }
 };
 

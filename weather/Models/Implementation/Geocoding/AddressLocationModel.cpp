@@ -5,8 +5,6 @@
 #include "weather/Models/Services/Geocodio/Response/GeocodioResultResponse.h"
 #include "weather/Models/Services/OpenStreetMap/Response/OpenStreetMapResultResponse.h"
 
-#include <QLocale>
-
 namespace Corvanel::Weather::Models::Implementation::Geocoding {
 
 AddressLocationModel::AddressLocationModel(const Services::OpenStreetMap::Response::OpenStreetMapResultResponse &hit)
@@ -29,9 +27,8 @@ AddressLocationModel::AddressLocationModel(const Services::Geocodio::Response::G
     if (result == nullptr)
         return;
     if (const auto &location = result->Location) {
-        // Shortest round-trip text, "." as separator, never an exponent.
-        SetLatitude(QString::number(location->Latitude, 'f', QLocale::FloatingPointShortest));
-        SetLongitude(QString::number(location->Longitude, 'f', QLocale::FloatingPointShortest));
+        SetLatitude(location->Latitude.Text);
+        SetLongitude(location->Longitude.Text);
     } else {
         SetLatitude(QStringLiteral("0"));
         SetLongitude(QStringLiteral("0"));
