@@ -13,7 +13,7 @@ public:
     DateExtensions() = delete;
 
     // True without a value, for an invalid date-time and for the smallest date-time
-    // (0001-01-01 00:00, whatever its time spec).
+    // (0001-01-01 00:00, whatever its Qt::TimeSpec).
     static bool IsNullOrEmpty(const std::optional<QDateTime>& target)
     {
         if (!target || !target->isValid())

@@ -57,7 +57,7 @@ struct ValueEquality
         else if constexpr (std::is_same_v<T, QString>)
             return newValue.isNull() == current.isNull() && newValue == current;
         else if constexpr (std::is_same_v<T, QDateTime>) {
-            // Same wall-clock value, whatever the time spec.
+            // Same wall-clock value, whatever the Qt::TimeSpec.
             if (!newValue.isValid() || !current.isValid())
                 return newValue.isValid() == current.isValid();
             return newValue.date() == current.date() && newValue.time() == current.time();

@@ -9,7 +9,7 @@ namespace Corvanel::Platform {
 class IClock {
 public:
     virtual ~IClock() = default;
-    virtual QDateTime UtcNow() const = 0;   // time spec UTC
+    virtual QDateTime UtcNow() const = 0;   // Qt::UTC
     virtual QDateTime LocalNow() const = 0; // the machine's local time
     virtual QDate LocalToday() const = 0;
 };

@@ -101,7 +101,7 @@ TEST(ModelBaseNotify, SecondAssignmentIsAnnouncedOnlyWhenItIsAChange)
          [nan](auto& m) { m.SetTemperature(nan); }, 0},
         {"optional value after empty", [](auto& m) { m.SetTemperature(std::nullopt); },
          [](auto& m) { m.SetTemperature(0.0); }, 1},
-        {"date-time, other time spec", [day](auto& m) { m.SetWhen(QDateTime(day, QTime(10, 0), Qt::UTC)); },
+        {"date-time, other Qt::TimeSpec", [day](auto& m) { m.SetWhen(QDateTime(day, QTime(10, 0), Qt::UTC)); },
          [day](auto& m) { m.SetWhen(QDateTime(day, QTime(10, 0), Qt::LocalTime)); }, 0},
         {"date-time, other tick", [day](auto& m) { m.SetWhen(QDateTime(day, QTime(10, 0))); },
          [day](auto& m) { m.SetWhen(QDateTime(day, QTime(10, 0, 0, 1))); }, 1},

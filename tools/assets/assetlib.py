@@ -22,12 +22,12 @@ def require(tool):
 
 
 @contextlib.contextmanager
-def npm_packages(*specs):
-    """Yields the node_modules folder of a temporary install of the given package specs."""
+def npm_packages(*packages):
+    """Yields the node_modules folder of a temporary install of the given packages."""
     require("npm")
     with tempfile.TemporaryDirectory(prefix="tavelo-assets-") as tmp:
         (pathlib.Path(tmp) / "package.json").write_text(json.dumps({"name": "tavelo-assets", "private": True}))
-        subprocess.run(["npm", "install", "--no-save", "--ignore-scripts", "--no-audit", "--no-fund", *specs],
+        subprocess.run(["npm", "install", "--no-save", "--ignore-scripts", "--no-audit", "--no-fund", *packages],
                        cwd=tmp, check=True, stdout=subprocess.DEVNULL)
         yield pathlib.Path(tmp) / "node_modules"
 

@@ -111,7 +111,7 @@ std::optional<QDateTime> DateTime(const Json &value, const std::string &path)
         return std::nullopt;
     if (value.is_string())
         if (auto parsed = Platform::IsoDateTime::Parse(QString::fromStdString(value.get<std::string>()))) {
-            // The records hold a location's wall clock in the UTC spec (fields as written, so no
+            // The records hold a location's wall clock as Qt::UTC (fields as written, so no
             // DST rule of this machine shifts them). Stored times carry no offset; one that does
             // counts as the wall clock at that offset, as the forecast answers' times do.
             return QDateTime(parsed->Date, parsed->Time, Qt::UTC);

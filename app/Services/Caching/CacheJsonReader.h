@@ -44,7 +44,7 @@ std::optional<double> Number(const Json &value, const std::string &path);       
 std::optional<int> WholeNumber(const Json &value, const std::string &path);     // integral, 32-bit, or null
 bool Flag(const Json &value, const std::string &path);                          // true or false
 std::optional<QDate> Date(const Json &value, const std::string &path);          // "yyyy-MM-dd" or null
-std::optional<QDateTime> DateTime(const Json &value, const std::string &path);  // ISO 8601 or null; wall clock, UTC spec
+std::optional<QDateTime> DateTime(const Json &value, const std::string &path);  // ISO 8601 or null; wall clock, Qt::UTC
 
 std::string Member(const std::string &path, const std::string &name);
 std::string Element(const std::string &path, std::size_t index);

@@ -21,7 +21,7 @@ namespace {
 
 QDateTime ParseDateTime(const QString &text)
 {
-    // The wall-clock fields as sent, in the UTC spec: the machine's own zone and its DST gaps
+    // The wall-clock fields as sent, as Qt::UTC: the machine's own zone and its DST gaps
     // play no part in a time of the location.
     if (!text.isNull())
         if (auto parsed = Platform::IsoDateTime::Parse(QStringView(text).trimmed()))
