@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "weather/Models/Services/Atmospore/Response/PollenSpeciesEntryResponse.h"
-
 #include "platform/Json/JsonDictionary.h"
 #include "platform/Json/JsonMembers.h"
 
@@ -13,6 +11,23 @@
 #include <tuple>
 
 namespace Corvanel::Weather::Models::Services::Atmospore::Response {
+
+// One species of one pollen forecast day (kept beside the day entry, its only container).
+struct PollenSpeciesEntryResponse
+{
+    std::optional<double> Value;
+    QString RiskLevel;
+    QString DisplayName;
+    QString Category;
+
+    static constexpr auto JsonMembers()
+    {
+        using Platform::JsonField;
+        using R = PollenSpeciesEntryResponse;
+        return std::tuple{JsonField<&R::Value>("value"), JsonField<&R::RiskLevel>("risk_level"),
+                          JsonField<&R::DisplayName>("display_name"), JsonField<&R::Category>("category")};
+    }
+};
 
 using PollenSpeciesMap = Platform::JsonDictionary<std::shared_ptr<PollenSpeciesEntryResponse>>;
 
