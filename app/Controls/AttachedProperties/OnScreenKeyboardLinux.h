@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/Controls/AttachedProperties/IOnScreenKeyboard.h"
+
+namespace Corvanel::Weather::Controls::AttachedProperties {
+
+// Qt Virtual Keyboard, in-process: the application's input method shows and hides its panel.
+// It is the input method only when selected before the application object exists
+// (SelectInputMethod); otherwise Show reports that no on-screen keyboard is available.
+class OnScreenKeyboardLinux final : public IOnScreenKeyboard
+{
+public:
+    static constexpr const char *InputMethodName = "qtvirtualkeyboard";
+
+    // Chooses Qt Virtual Keyboard as the input method when its plugin is installed and nothing
+    // else was chosen. Call before the QGuiApplication is made.
+    static void SelectInputMethod();
+
+    QString KeyboardName() const override { return QStringLiteral("Qt Virtual Keyboard"); }
+    QString Location() const override { return QString::fromLatin1(InputMethodName); }
+    void Show() override;
+    bool Close() override;
+};
+
+} // namespace Corvanel::Weather::Controls::AttachedProperties
