@@ -8,8 +8,9 @@
 
 namespace Corvanel::Platform {
 
-// One value for an address template: a text (percent-encoded when inserted) or an integer
-// (plain decimal digits).
+// One value for an address template: a text (percent-encoded for a query value when inserted),
+// a path segment (percent-encoded, "." included, so it is never a "." or ".." step) or an
+// integer (plain decimal digits).
 class UrlArgument
 {
 public:
@@ -30,11 +31,19 @@ public:
     {
     }
 
+    static UrlArgument PathSegment(QString text)
+    {
+        UrlArgument argument(std::move(text));
+        argument._pathSegment = true;
+        return argument;
+    }
+
     // The form inserted into the address.
     QString Encoded() const;
 
 private:
     std::variant<QString, std::int64_t> _value;
+    bool _pathSegment = false;
 };
 
 } // namespace Corvanel::Platform

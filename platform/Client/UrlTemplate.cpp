@@ -19,7 +19,13 @@ QString UrlArgument::Encoded() const
 {
     if (const auto* number = std::get_if<std::int64_t>(&_value))
         return QString::number(*number);
-    return UrlTemplate::EncodeQueryValue(std::get<QString>(_value));
+    const QString& text = std::get<QString>(_value);
+    return _pathSegment ? UrlTemplate::EncodePathSegment(text) : UrlTemplate::EncodeQueryValue(text);
+}
+
+QString UrlTemplate::EncodePathSegment(const QString& text)
+{
+    return EncodeQueryValue(text).replace(QLatin1Char('.'), QLatin1String("%2E"));
 }
 
 QString UrlTemplate::EncodeQueryValue(const QString& text)

@@ -21,6 +21,8 @@ public:
     // ".", "_", "~") becomes "%XX" with upper-case hex digits, so a value can neither add
     // query keys nor path steps.
     static QString EncodeQueryValue(const QString& text);
+    // The same with "." encoded as well ("%2E"), so a value can never be a dot step of a path.
+    static QString EncodePathSegment(const QString& text);
 };
 
 } // namespace Corvanel::Platform

@@ -8,6 +8,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace Corvanel::Platform {
 namespace {
 
@@ -59,9 +62,24 @@ std::optional<ServiceEndpoint> ReadEntry(const QJsonValue &value) {
 
 } // namespace
 
-ServiceEndpoints::ServiceEndpoints() {
+ServiceEndpoints::ServiceEndpoints() : userAgentContact_(DefaultUserAgentContact()) {
     for (const auto &entry : Entries)
         endpoints_[static_cast<std::size_t>(entry.Id)] = Default(entry.Id);
+}
+
+QString ServiceEndpoints::DefaultUserAgentContact() {
+    // A reserved domain: whoever runs the program is expected to set a real address.
+    return QStringLiteral("weather-alerts@example.invalid");
+}
+
+bool ServiceEndpoints::IsValidUserAgentContact(const QString &contact) {
+    return std::none_of(contact.begin(), contact.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+void ServiceEndpoints::SetUserAgentContact(const QString &contact) {
+    if (!IsValidUserAgentContact(contact))
+        throw std::invalid_argument("the User-Agent contact contains a control character");
+    userAgentContact_ = contact;
 }
 
 ServiceEndpoint ServiceEndpoints::Default(ServiceId id) {
@@ -101,6 +119,14 @@ ServiceEndpoints ServiceEndpoints::Load(const QString &endpointsJsonPath, const 
     }
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key() == UserAgentContactKey()) {
+            if (it.value().isString() && IsValidUserAgentContact(it.value().toString()))
+                endpoints.SetUserAgentContact(it.value().toString());
+            else
+                log->LogWarning(QStringLiteral("The endpoints file has an invalid {Setting}; the default stays"),
+                                it.key());
+            continue;
+        }
         const auto entry = std::find_if(std::begin(Entries), std::end(Entries),
                                         [&](const Entry &e) { return it.key() == QLatin1String(e.Key); });
         if (entry == std::end(Entries)) {

@@ -37,6 +37,7 @@ inline constexpr int ServiceIdCount = 15;
 //   { "forecast": "http://127.0.0.1:8080", "pollen": { "scheme": "http", "host": "127.0.0.1", "port": 8081 } }
 // Keys are the JSON names below (Key()). A file that cannot be read as an object is logged and
 // ignored as a whole; a bad or unknown entry is logged and ignored alone.
+// The file's "userAgentContact" text is the contact that the alert services' User-Agent names.
 class ServiceEndpoints {
 public:
     ServiceEndpoints(); // every default
@@ -52,8 +53,18 @@ public:
     static ServiceEndpoint Default(ServiceId id);
     static QString Key(ServiceId id); // "forecast", "airQuality", "environmentCanada", ...
 
+    // Who runs this program (an e-mail address), as the public alert services ask of a client.
+    // It goes into a request header, so a text with a control character (CR, LF, tab, ...) is
+    // refused (std::invalid_argument) and the contact stays as it was.
+    const QString &UserAgentContact() const { return userAgentContact_; }
+    void SetUserAgentContact(const QString &contact);
+    static bool IsValidUserAgentContact(const QString &contact);
+    static QString DefaultUserAgentContact();
+    static QString UserAgentContactKey() { return QStringLiteral("userAgentContact"); }
+
 private:
     std::array<ServiceEndpoint, ServiceIdCount> endpoints_;
+    QString userAgentContact_;
 };
 
 } // namespace Corvanel::Platform

@@ -306,4 +306,11 @@ TEST(UrlTemplate, FillsNumberedPlaceholdersInAnyOrder)
     EXPECT_THROW(UrlTemplate::Fill("https://h/?q={1}", {QStringLiteral("a")}), std::invalid_argument);
 }
 
+TEST(UrlTemplate, PathSegmentsEscapeDotsAndSlashes)
+{
+    EXPECT_EQ(UrlTemplate::Fill("https://h/{0}/{1}?v={2}",
+                                {UrlArgument::PathSegment(".."), UrlArgument::PathSegment("a/b.c?d"), "1.5"}),
+              QStringLiteral("https://h/%2E%2E/a%2Fb%2Ec%3Fd?v=1.5"));
+}
+
 } // namespace

@@ -74,3 +74,28 @@ TEST(ServiceEndpoint, ReadsAuthorityUrls) {
     EXPECT_FALSE(ServiceEndpoint::FromUrl(QStringLiteral("ftp://api.test")));
     EXPECT_FALSE(ServiceEndpoint::FromUrl(QStringLiteral("https://user@api.test")));
 }
+
+TEST(ServiceEndpoints, UserAgentContactIsASettingWithoutControlCharacters) {
+    EXPECT_EQ(ServiceEndpoints().UserAgentContact(), ServiceEndpoints::DefaultUserAgentContact());
+
+    QTemporaryDir dir;
+    auto logger = std::make_shared<CapturingLogger>();
+    const auto set = ServiceEndpoints::Load(WriteFile(dir, R"({"userAgentContact": "ops@example.org"})"), logger);
+    EXPECT_EQ(set.UserAgentContact(), QStringLiteral("ops@example.org"));
+    EXPECT_TRUE(logger->Records().empty());
+
+    for (const QByteArray &bad : {QByteArray(R"({"userAgentContact": "a@b.c\r\nX-Injected: 1"})"),
+                                  QByteArray(R"({"userAgentContact": "a@b.c\u0000"})"),
+                                  QByteArray(R"({"userAgentContact": 7})")}) {
+        logger->Clear();
+        const auto endpoints = ServiceEndpoints::Load(WriteFile(dir, bad), logger);
+        EXPECT_EQ(endpoints.UserAgentContact(), ServiceEndpoints::DefaultUserAgentContact()) << bad.toStdString();
+        EXPECT_EQ(logger->RecordsAt(LogLevel::Warning).size(), 1u);
+    }
+
+    ServiceEndpoints endpoints;
+    endpoints.SetUserAgentContact(QStringLiteral("me@example.org"));
+    EXPECT_THROW(endpoints.SetUserAgentContact(QStringLiteral("x\ty")), std::invalid_argument);
+    EXPECT_THROW(endpoints.SetUserAgentContact(QString(QChar(0x85))), std::invalid_argument);
+    EXPECT_EQ(endpoints.UserAgentContact(), QStringLiteral("me@example.org"));
+}

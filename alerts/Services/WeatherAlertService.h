@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "alerts/Services/WeatherAlertFrame.h"
+
+#include "platform/Endpoints/ServiceEndpoints.h"
+#include "platform/Http/HttpClient.h"
+#include "platform/Logging/ILogger.h"
+#include "platform/Threading/CancellationToken.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace Corvanel::Weather::Services {
+
+// The client of the public alert services. It sends through a caller-owned HTTP client, which
+// may be shared by many services at once; each service method is one GET that blocks until it
+// has ended (run it on a worker), never throws and gives none on every failure, after logging it.
+class WeatherAlertService
+{
+public:
+    // The User-Agent that the alert services ask of a client, naming whoever runs the program.
+    static QString UserAgentFor(const QString& contact)
+    {
+        return QStringLiteral("Corvanel.Weather/1.0 (weather-app; ") + contact + u')';
+    }
+
+    // Asks httpClient to close every connection after its answer and adds the User-Agent from
+    // endpoints.UserAgentContact() unless the client already has one. Both changes are
+    // idempotent and atomic on the client, so services may be built on one client concurrently
+    // and while its requests are in flight. A null logger logs nothing.
+    WeatherAlertService(std::shared_ptr<Platform::HttpClient> httpClient, std::shared_ptr<Platform::ILogger> logger,
+                        const Platform::ServiceEndpoints& endpoints = {});
+
+private:
+    // The scheme and host of a service from the endpoint settings, without a trailing "/".
+    QString BaseUrl(Platform::ServiceId service) const { return _endpoints.BaseUrl(service); }
+
+    template <class TContract>
+    std::optional<TContract> FetchJsonStream(const WeatherAlertRequest& request,
+                                             const Platform::ProviderLogTexts& texts,
+                                             const Platform::CancellationToken& token) const
+    {
+        return WeatherAlertFrame::FetchJsonStream<TContract>(*_http, *_logger, request, texts, token);
+    }
+
+    template <class TContract>
+    std::optional<TContract> FetchJsonText(const WeatherAlertRequest& request,
+                                           const WeatherAlertTextFrameTexts& texts,
+                                           const Platform::CancellationToken& token) const
+    {
+        return WeatherAlertFrame::FetchJsonText<TContract>(*_http, *_logger, request, texts, token);
+    }
+
+    const std::shared_ptr<Platform::HttpClient> _http;
+    const std::shared_ptr<Platform::ILogger> _logger;
+
+    const Platform::ServiceEndpoints _endpoints;
+};
+
+} // namespace Corvanel::Weather::Services
