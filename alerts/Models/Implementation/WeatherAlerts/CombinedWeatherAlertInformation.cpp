@@ -6,8 +6,25 @@
 #include "platform/Dates/IsoDateTime.h"
 
 #include <QLocale>
+#include <QStringList>
 
 namespace Corvanel::Weather::Models::Implementation::WeatherAlerts {
+namespace {
+
+// The culture's numeric date, alone or with its short or long time of day (without a zone
+// name). QLocale's short date has a two-digit year, which it reads as 19yy: a four-digit year is
+// read instead, as such texts are written.
+QStringList CultureDateTimeFormats(const QLocale &locale)
+{
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    if (!date.contains(QLatin1String("yyyy")))
+        date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    QString longTime = locale.timeFormat(QLocale::LongFormat);
+    longTime.remove(QLatin1String(" t"));
+    return {date + u' ' + locale.timeFormat(QLocale::ShortFormat), date + u' ' + longTime.trimmed(), date};
+}
+
+} // namespace
 
 CombinedWeatherAlertInformation::CombinedWeatherAlertInformation(
     const Services::WeatherAlert::Meteoalarm::MeteoalarmResponse *meteoalarmData,
@@ -47,21 +64,22 @@ void CombinedWeatherAlertInformation::AddAlert(const QString &source, WeatherAle
 
 std::optional<AlertDateTime> CombinedWeatherAlertInformation::ParseDateTime(const QString &dateTimeString)
 {
-    QString text = dateTimeString.trimmed();
+    const QString text = dateTimeString.trimmed();
     if (text.isEmpty())
         return std::nullopt;
     // The ISO forms, also with a blank in place of the "T".
-    if (text.size() > 10 && text[10] == u' ')
-        text[10] = u'T';
-    if (const auto iso = Platform::IsoDateTime::Parse(text)) {
+    QString isoText = text;
+    if (isoText.size() > 10 && isoText[10] == u' ')
+        isoText[10] = u'T';
+    if (const auto iso = Platform::IsoDateTime::Parse(isoText)) {
         if (iso->OffsetSeconds)
             return AlertDateTime::Local(iso->ToDateTime());
         return AlertDateTime::Unspecified(iso->Date, iso->Time);
     }
-    // The current culture's own date-and-time forms, as written.
+    // The current culture's own forms, as written.
     const QLocale locale;
-    for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
-        const QDateTime parsed = locale.toDateTime(dateTimeString.trimmed(), format);
+    for (const QString &format : CultureDateTimeFormats(locale)) {
+        const QDateTime parsed = locale.toDateTime(text, format);
         if (parsed.isValid())
             return AlertDateTime::Unspecified(parsed.date(), parsed.time());
     }

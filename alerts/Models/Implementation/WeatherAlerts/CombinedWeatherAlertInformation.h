@@ -65,6 +65,7 @@ private:
     void MapEmsc(const Services::WeatherAlert::Emsc::EmscResponse *data);
     void MapDwd(const Services::WeatherAlert::Dwd::DwdAlertsResponse *data);
 
+protected: // so that tests can drive the shared rule without a service's records
     // The rule all mappings share. An answer without entries adds nothing; otherwise its source
     // is listed once, before and whatever its entries give, so a service whose entries were all
     // skipped still counts as answering. mapEntry(entry, item) fills a fresh item whose Source is
