@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/Hosting/Program.h"
-#include "app/Services/ServiceExtensions.h"
+#include "app/Composition/ServiceExtensions.h"
 
 int main(int argc, char **argv)
 {

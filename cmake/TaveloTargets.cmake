@@ -34,13 +34,49 @@ function(tavelo_test prefix name)
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
 endfunction()
 
-# Adds ${dir} when it has a CMakeLists.txt and TAVELO_ONLY is empty or names it.
+# Adds the top-level library folder ${dir} unless TAVELO_ONLY leaves it out.
 function(tavelo_subdirectory dir)
     get_filename_component(_lib "${dir}" NAME)
-    if(TAVELO_ONLY AND NOT _lib IN_LIST TAVELO_ONLY)
-        return()
-    endif()
-    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+    if(NOT TAVELO_ONLY OR _lib IN_LIST TAVELO_ONLY)
         add_subdirectory(${dir})
     endif()
+endfunction()
+
+# True in ${out} when the build holds every top-level library named (TAVELO_ONLY empty or naming
+# them all). Only for parts that link across top-level libraries, such as tests that need the fake
+# services of tools/; within a full build it is always true, so a missing target still fails.
+function(tavelo_selected out)
+    set(_all TRUE)
+    if(TAVELO_ONLY)
+        foreach(_lib ${ARGN})
+            if(NOT _lib IN_LIST TAVELO_ONLY)
+                set(_all FALSE)
+            endif()
+        endforeach()
+    endif()
+    set(${out} ${_all} PARENT_SCOPE)
+endfunction()
+
+# tavelo_subdirectories([SELECTED] folder... [OTHERS folder...])
+# Adds the listed subfolders in order; with SELECTED, those TAVELO_ONLY leaves out are skipped.
+# A subfolder with a CMakeLists.txt that is listed neither here nor under OTHERS (added by the
+# caller itself) stops the configure, so that no folder drops out of the build unseen; a listed
+# folder that is missing fails in add_subdirectory.
+function(tavelo_subdirectories)
+    cmake_parse_arguments(ARG "SELECTED" "" "OTHERS" ${ARGN})
+    file(GLOB _lists RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+    foreach(_list ${_lists})
+        get_filename_component(_dir "${_list}" DIRECTORY)
+        if(NOT _dir IN_LIST ARG_UNPARSED_ARGUMENTS AND NOT _dir IN_LIST ARG_OTHERS)
+            message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${_dir} has a CMakeLists.txt but is not "
+                                "listed in ${CMAKE_CURRENT_LIST_FILE}")
+        endif()
+    endforeach()
+    foreach(_dir ${ARG_UNPARSED_ARGUMENTS})
+        if(ARG_SELECTED)
+            tavelo_subdirectory(${_dir})
+        else()
+            add_subdirectory(${_dir})
+        endif()
+    endforeach()
 endfunction()

@@ -2,7 +2,6 @@
 #include "app/Stores/PreferencesStore.h"
 
 #include "app/Models/PreferenceEnumerations.h"
-#include "app/Services/Preferences/PreferencesPersistenceHelper.h"
 #include "foundation/Commands/RelayCommand.h"
 #include "foundation/Commands/RelayCommandT.h"
 #include "platform/Threading/WorkerPool.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Models/WindowStyleMode.h"
+#include "app/Stores/IPreferencesReader.h"
 #include "foundation/Commands/CommandBase.h"
 #include "foundation/Interfaces/IDispatcher.h"
 #include "foundation/Models/ModelBase.h"
@@ -24,10 +25,6 @@ class QThread;
 
 namespace Corvanel::Platform {
 class WorkerPool;
-}
-
-namespace Corvanel::Weather::Services {
-class PreferencesPersistenceHelper;
 }
 
 namespace Corvanel::Weather::Stores {
@@ -98,7 +95,7 @@ public:
     struct Dependencies
     {
         // Reads the preferences file at construction; none: the defaults apply.
-        std::shared_ptr<Services::PreferencesPersistenceHelper> Persistence;
+        std::shared_ptr<IPreferencesReader> Persistence;
         // None: every key counts as invalid.
         ApiKeyTester KeyTester;
         // Runs the key tests; none: the store makes a one-thread pool of its own when needed.

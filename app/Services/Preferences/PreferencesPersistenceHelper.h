@@ -4,6 +4,7 @@
 #include "app/Models/DTO/LocationDto.h"
 #include "app/Models/DTO/PreferencesDto.h"
 #include "app/Services/Preferences/ISecretProtector.h"
+#include "app/Stores/IPreferencesReader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,10 +16,6 @@
 
 namespace Corvanel::Weather::Models::Implementation::Geocoding {
 class AddressLocationModel;
-}
-
-namespace Corvanel::Weather::Stores {
-class PreferencesStore;
 }
 
 namespace Corvanel::Weather::Services {
@@ -34,7 +31,7 @@ public:
 // Reads and writes the persisted part of the preferences store as one JSON document
 // (settings/preferences.json). The pollen-service key is stored protected; a plain key found
 // in the file is used and written back protected at the next save.
-class PreferencesPersistenceHelper
+class PreferencesPersistenceHelper : public Stores::IPreferencesReader
 {
 public:
     PreferencesPersistenceHelper(QString preferencesFile, std::shared_ptr<ISecretProtector> protector);
@@ -46,7 +43,7 @@ public:
     // True when the file was read and applied. False when it is missing, cannot be read or is
     // not a valid preferences document; the store then applies its defaults. Never throws and
     // logs nothing.
-    bool LoadPreferences(Stores::PreferencesStore& store) const noexcept;
+    bool LoadPreferences(Stores::PreferencesStore& store) const noexcept override;
 
     // True when the file was written. False for an input/output failure (nothing logged, an
     // earlier file stays whole). Throws PreferencesSaveError when access is refused or the key

@@ -5,7 +5,7 @@
 //   run in parallel, so the ratio should stay close to 1.
 // - 1,000 cycles without delay: resident memory after the first 10, after 100 and after the last,
 //   so that growth shows (glibc's per-thread arenas add some; MALLOC_ARENA_MAX=1 shows the rest).
-#include "app/Services/Providers/OpenMeteoWeatherProviders.h"
+#include "app/Composition/OpenMeteoWeatherProviders.h"
 #include "app/Services/WeatherBackgroundService.h"
 
 #include "platform/Http/CurlTransport.h"

@@ -2,7 +2,7 @@
 // One refresh cycle with the real providers, through the curl transport, against the local fake
 // of the weather services: into the stores and the day's caches.
 #include "app/Logging/LogEvents.h"
-#include "app/Services/Providers/OpenMeteoWeatherProviders.h"
+#include "app/Composition/OpenMeteoWeatherProviders.h"
 #include "app/Services/WeatherBackgroundService.h"
 
 #include "foundation/Helpers/ManualDispatcher.h"

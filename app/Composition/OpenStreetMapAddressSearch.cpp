@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/Services/Providers/OpenStreetMapAddressSearch.h"
+#include "app/Composition/OpenStreetMapAddressSearch.h"
 
 #include "weather/Helpers/Services/OpenStreetMapHelper.h"
 

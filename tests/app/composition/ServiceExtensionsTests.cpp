@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Hosting/ServiceProvider.h"
 #include "app/Services/Routing/Router.h"
-#include "app/Services/ServiceExtensions.h"
+#include "app/Composition/ServiceExtensions.h"
 #include "app/Stores/PreferencesStore.h"
 #include "app/Stores/StatusStore.h"
 #include "app/ViewModels/DashboardViewModel.h"

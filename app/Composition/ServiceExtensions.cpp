@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "app/Services/ServiceExtensions.h"
+#include "app/Composition/ServiceExtensions.h"
 
+#include "app/Composition/OpenMeteoWeatherProviders.h"
+#include "app/Composition/OpenStreetMapAddressSearch.h"
 #include "app/Hosting/ApplicationHelper.h"
 #include "app/Hosting/IPreferencesSaver.h"
 #include "app/Hosting/ServiceProvider.h"
@@ -11,8 +13,6 @@
 #include "app/Services/Preferences/DefaultSecretProtector.h"
 #include "app/Services/Preferences/PreferencesPersistenceHelper.h"
 #include "app/Services/Preferences/PreferencesSaver.h"
-#include "app/Services/Providers/OpenMeteoWeatherProviders.h"
-#include "app/Services/Providers/OpenStreetMapAddressSearch.h"
 #include "app/Services/Routing/Router.h"
 #include "app/Services/WeatherBackgroundService.h"
 #include "app/Stores/DialogStore.h"

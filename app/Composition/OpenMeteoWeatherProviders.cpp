@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/Services/Providers/OpenMeteoWeatherProviders.h"
+#include "app/Composition/OpenMeteoWeatherProviders.h"
 
 #include "weather/Helpers/Services/OpenMeteoHelper.h"
 #include "weather/Helpers/Services/SunriseSunsetHelper.h"
