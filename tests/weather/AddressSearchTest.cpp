@@ -57,7 +57,10 @@ TEST_F(AddressSearchTest, MapsHitsInOrderAndDropsNullHitsAndHitsWithoutCoordinat
     EXPECT_EQ((*places)[2]->City(), QStringLiteral("")); // an empty city is present
     EXPECT_FALSE((*places)[2]->City().isNull());
 
-    OpenStreetMapHelper onlyBad(AnsweringWith(200, R"([null,{"lat":"1"}])"));
+    // Missing, empty and blank coordinates alike leave no place.
+    OpenStreetMapHelper onlyBad(AnsweringWith(
+        200, R"([null,{"lat":"1"},{"lat":"","lon":"2"},{"lat":"3","lon":""},{"lat":" ","lon":"4"},{"lat":"5","lon":"	
+"}])"));
     EXPECT_FALSE(onlyBad.BuildAddressLocationsAsync("x", "us"));
 }
 

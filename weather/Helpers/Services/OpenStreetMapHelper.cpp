@@ -22,8 +22,9 @@ AddressLocations OpenStreetMapHelper::BuildAddressLocationsAsync(const QString &
         return std::nullopt;
     std::vector<std::shared_ptr<Models::Implementation::Geocoding::AddressLocationModel>> places;
     for (const auto &hit : *hits) {
-        // A place at "0","0" made up for a hit without coordinates would be a wrong place.
-        if (!hit || hit->Lat.isNull() || hit->Lon.isNull())
+        // A hit without usable coordinates would become a place every forecast request is sent
+        // for with an empty latitude or longitude.
+        if (!hit || hit->Lat.trimmed().isEmpty() || hit->Lon.trimmed().isEmpty())
             continue;
         places.push_back(std::make_shared<Models::Implementation::Geocoding::AddressLocationModel>(*hit));
     }
