@@ -60,6 +60,13 @@ std::optional<ServiceEndpoint> ReadEntry(const QJsonValue &value) {
     return endpoint;
 }
 
+// Plain http carries the services' keys (in headers and addresses) in clear, so a settings file
+// may use it only for a service on this machine, such as a local fake.
+bool IsLoopbackHost(const QString &host) {
+    return host == QLatin1String("127.0.0.1") || host == QLatin1String("[::1]") ||
+           host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 ServiceEndpoints::ServiceEndpoints() : userAgentContact_(DefaultUserAgentContact()) {
@@ -136,6 +143,12 @@ ServiceEndpoints ServiceEndpoints::Load(const QString &endpointsJsonPath, const 
         const auto endpoint = ReadEntry(it.value());
         if (!endpoint) {
             log->LogWarning(QStringLiteral("The endpoints file has an invalid entry for {Service}; the default host stays"),
+                            it.key());
+            continue;
+        }
+        if (endpoint->Scheme == QLatin1String("http") && !IsLoopbackHost(endpoint->Host)) {
+            log->LogWarning(QStringLiteral("The endpoints file points {Service} at plain http on a host that is not "
+                                           "this machine; the default host stays"),
                             it.key());
             continue;
         }

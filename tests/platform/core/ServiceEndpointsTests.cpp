@@ -52,6 +52,34 @@ TEST(ServiceEndpoints, FileOverridesAndBadEntriesAreIgnoredAlone) {
     EXPECT_EQ(logger->RecordsAt(LogLevel::Warning).size(), 3u);
 }
 
+TEST(ServiceEndpoints, PlainHttpOnlyForAHostOnThisMachine) {
+    const struct {
+        const char *Entry;
+        bool Taken;
+    } cases[] = {
+        {R"("http://127.0.0.1:8080")", true},
+        {R"("http://[::1]:8080")", true},
+        {R"("http://LocalHost:8080")", true},
+        {R"({"scheme": "HTTP", "host": "localhost"})", true},
+        {R"("https://geo.example")", true},
+        {R"("http://geo.example")", false},
+        {R"("http://10.0.0.5:8080")", false},
+        {R"("http://127.0.0.2")", false},
+        {R"("http://localhost.example")", false},
+        {R"("http://[::2]")", false},
+        {R"({"scheme": "http", "host": "api.geocod.io"})", false},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Entry);
+        auto logger = std::make_shared<CapturingLogger>();
+        const auto endpoints =
+            ServiceEndpoints::Load(WriteFile(dir, QByteArray("{\"geocoding\": ") + c.Entry + "}"), logger);
+        EXPECT_EQ(endpoints.Get(ServiceId::Geocoding) != ServiceEndpoints::Default(ServiceId::Geocoding), c.Taken);
+        EXPECT_EQ(logger->RecordsAt(LogLevel::Warning).size(), c.Taken ? 0u : 1u);
+    }
+}
+
 TEST(ServiceEndpoints, BrokenOrMissingFileKeepsTheDefaults) {
     QTemporaryDir dir;
     auto logger = std::make_shared<CapturingLogger>();
