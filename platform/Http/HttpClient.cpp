@@ -110,7 +110,9 @@ void HttpClient::ValidateHeader(const QString &name, const QString &value) {
         throw HttpFailure(HttpFailureKind::InvalidRequest, QStringLiteral("A request header has an invalid name."));
     for (QChar c : value) {
         const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\t') || u == 0x7F)
+        // C0 and C1 controls and the Unicode line and paragraph separators, which some peers
+        // and logs treat as line breaks; a tab is allowed.
+        if ((u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
             throw HttpFailure(HttpFailureKind::InvalidRequest,
                               QStringLiteral("The value of request header '%1' contains a control character.").arg(name));
     }

@@ -70,7 +70,9 @@ TEST(HttpClient, RejectsUnsafeHeadersAndAddressesBeforeSending) {
     EXPECT_EQ(message.find("s3cret"), std::string::npos);
     EXPECT_NE(message.find("x-api-key"), std::string::npos);
 
-    for (const QString &bad : {QStringLiteral("a\nb"), QStringLiteral("a\rb"), QStringLiteral("a\x01"), QStringLiteral("a\x7f")})
+    for (const QString &bad : {QStringLiteral("a\nb"), QStringLiteral("a\rb"), QStringLiteral("a\x01"), QStringLiteral("a\x7f"),
+                               QStringLiteral("a\u0080"), QStringLiteral("a\u0085b"), QStringLiteral("a\u009f"),
+                               QStringLiteral("a\u2028b"), QStringLiteral("a\u2029b")})
         EXPECT_EQ(KindOf([&] { client.Get(QStringLiteral("https://a.test/"), {}, {{QStringLiteral("X-Test"), bad}}); }),
                   HttpFailureKind::InvalidRequest);
     EXPECT_EQ(KindOf([&] { client.Get(QStringLiteral("https://a.test/"), {}, {{QStringLiteral("Bad Name"), QStringLiteral("v")}}); }),
@@ -84,8 +86,9 @@ TEST(HttpClient, RejectsUnsafeHeadersAndAddressesBeforeSending) {
         EXPECT_EQ(KindOf([&] { client.Get(url); }), HttpFailureKind::InvalidRequest) << url.toStdString();
     EXPECT_EQ(recorder->Count(), 0u);
 
-    // A tab is allowed inside a value.
-    EXPECT_NO_THROW(client.Get(QStringLiteral("https://a.test/"), {}, {{QStringLiteral("X-Test"), QStringLiteral("a\tb")}}));
+    // A tab is allowed inside a value, and so are letters beyond ASCII.
+    for (const QString &good : {QStringLiteral("a\tb"), QStringLiteral("Z\u00fcrich \u00a0\u2027")})
+        EXPECT_NO_THROW(client.Get(QStringLiteral("https://a.test/"), {}, {{QStringLiteral("X-Test"), good}}));
 }
 
 TEST(HttpClient, FixedFailuresAndCancellationPassThrough) {
