@@ -146,6 +146,9 @@ FakeWeatherServer::FakeWeatherServer(FakeServerOptions options) : _state(std::ma
     _state->Server.new_task_queue = [] { return new httplib::ThreadPool(WorkerCount); };
     // An idle kept-alive connection holds its worker (and Stop) this long at most.
     _state->Server.set_keep_alive_timeout(1);
+    // Answers are written in more than one piece; without this, on a reused connection each
+    // waits for the client's delayed ACK (about 40 ms), which the benchmarks would measure.
+    _state->Server.set_tcp_nodelay(true);
     _state->Server.set_pre_routing_handler(
         [state = _state.get()](const httplib::Request &request, httplib::Response &response) {
             return state->BeforeRoute(request, response);
