@@ -85,7 +85,7 @@ bool IsEmpty(const Stores::OptionalSunMoonPoint &point)
 
 struct WeatherBackgroundService::CycleResults {
     QString Key;
-    QDateTime StartUtc;
+    std::chrono::steady_clock::time_point Started;
     Stores::DetailedForecastPointPtr Current;
     std::optional<Stores::HourlyForecastList> Hourly;
     std::optional<Stores::DailyForecastList> Daily;
@@ -375,7 +375,8 @@ void WeatherBackgroundService::RunCycle()
     _locationCyclePending = false;
     try {
         Post([store = _statusStore] { store->SetIsLoading(true); });
-        const QDateTime start = _clock->UtcNow();
+        // Elapsed time comes from the monotonic clock: fractional, and immune to clock changes.
+        const auto start = std::chrono::steady_clock::now();
         try {
             RunCycleSteps(start);
         } catch (...) {
@@ -410,7 +411,7 @@ void WeatherBackgroundService::MoveToUiThread(T &records) const
     }
 }
 
-void WeatherBackgroundService::RunCycleSteps(const QDateTime &startUtc)
+void WeatherBackgroundService::RunCycleSteps(std::chrono::steady_clock::time_point started)
 {
     const auto location = CurrentLocation();
     if (!location) {
@@ -532,7 +533,7 @@ void WeatherBackgroundService::RunCycleSteps(const QDateTime &startUtc)
 
     CycleResults results;
     results.Key = key;
-    results.StartUtc = startUtc;
+    results.Started = started;
     std::exception_ptr firstError;
     auto take = [&firstError, &results](const auto &task) {
         auto outcome = task.Get();
@@ -600,7 +601,8 @@ void WeatherBackgroundService::ApplyResults(const CycleResults &results)
     // A cycle in which no request brought anything leaves the time of the last update alone.
     if (results.AnyWebValue)
         _statusStore->SetLastUpdated(_clock->LocalNow());
-    const double elapsedMs = static_cast<double>(results.StartUtc.msecsTo(_clock->UtcNow()));
+    const double elapsedMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - results.Started).count();
     LoggerExtensions::FetchCompleted(*_logger, LogEvents::Weather::FetchCompleted, elapsedMs, _consecutiveErrors + 1);
     _consecutiveErrors = 0;
     _backoffSeconds = 0;

@@ -116,7 +116,7 @@ private:
 
     void RunCycle();
     void RunPendingLocationCycle();
-    void RunCycleSteps(const QDateTime &startUtc);
+    void RunCycleSteps(std::chrono::steady_clock::time_point started);
     void ApplyResults(const CycleResults &results);
     void CountFailure(const std::exception_ptr &error);
     void UpdateBackoff();

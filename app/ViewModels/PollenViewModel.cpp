@@ -295,7 +295,8 @@ void PollenViewModel::UpdateCore()
         }
     } release{this};
     PostIsLoading(true);
-    const QDateTime started = _deps.Clock->UtcNow();
+    // Elapsed time comes from the monotonic clock: fractional, and immune to clock changes.
+    const auto started = std::chrono::steady_clock::now();
 
     QString locationKey;
     try {
@@ -358,7 +359,7 @@ void PollenViewModel::PostIsLoading(bool value)
 }
 
 void PollenViewModel::PostApply(std::optional<PollenInformation> information, QString locationKey,
-                                QDateTime started, bool cached)
+                                std::chrono::steady_clock::time_point started, bool cached)
 {
     const std::weak_ptr<int> alive = _alive;
     _deps.Dispatcher->Post([this, alive, information = std::move(information),
@@ -369,7 +370,7 @@ void PollenViewModel::PostApply(std::optional<PollenInformation> information, QS
 }
 
 void PollenViewModel::Apply(const std::optional<PollenInformation> &information, const QString &locationKey,
-                            const QDateTime &started, bool cached)
+                            std::chrono::steady_clock::time_point started, bool cached)
 {
     if (!information || information->Days().isEmpty()) {
         // Another place's plants are never shown under this place's name.
@@ -383,7 +384,8 @@ void PollenViewModel::Apply(const std::optional<PollenInformation> &information,
     SetIsDataAvailable(true);
     _shownLocationKey = locationKey;
     LoggerExtensions::DataUpdated(*_logger, Events::DataUpdated,
-                                  static_cast<double>(started.msecsTo(_deps.Clock->UtcNow())),
+                                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                                      .count(),
                                   _consecutiveErrors.load() + 1, cached);
     _consecutiveErrors = 0;
 }

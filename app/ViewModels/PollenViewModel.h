@@ -101,10 +101,10 @@ private:
     void UpdateCore();
     void StartHandlerUpdate(void (*logFailure)(Platform::ILogger &, int, const Platform::LogException &), int eventId);
     void PostIsLoading(bool value);
-    void PostApply(std::optional<PollenInformation> information, QString locationKey, QDateTime started,
-                   bool cached);
+    void PostApply(std::optional<PollenInformation> information, QString locationKey,
+                   std::chrono::steady_clock::time_point started, bool cached);
     void Apply(const std::optional<PollenInformation> &information, const QString &locationKey,
-               const QDateTime &started, bool cached);
+               std::chrono::steady_clock::time_point started, bool cached);
     void BuildGroups(const PollenDailyEntry &day);
     void ClearPage();
 

@@ -6,6 +6,7 @@
 #include "platform/Http/HttpStatusCode.h"
 #include "platform/Json/JsonContractError.h"
 #include "platform/Logging/LogException.h"
+#include "platform/Logging/MessageTemplate.h"
 
 #include <exception>
 
@@ -13,11 +14,21 @@ namespace Corvanel::Platform::ClientDetail {
 
 namespace {
 
+// The request's values in order, as many as the line's text has placeholders: every line takes
+// the coordinates first, and only some name the further values (a date) after them.
+std::vector<LogValue> ArgumentsFor(const QString& text, std::vector<LogValue> values)
+{
+    const auto count = static_cast<std::size_t>(MessageTemplate::PlaceholderNames(text).size());
+    if (values.size() > count)
+        values.resize(count);
+    return values;
+}
+
 void LogFailure(ILogger& logger, LogLevel level, const QString& text, const LogException& exception,
                 const std::vector<LogValue>& arguments)
 {
     if (logger.IsEnabled(level))
-        logger.Log(level, std::nullopt, text, arguments, exception);
+        logger.Log(level, std::nullopt, text, ArgumentsFor(text, arguments), exception);
 }
 
 } // namespace
@@ -29,7 +40,8 @@ void RunProviderFetch(HttpClient& http, ILogger& logger, const ProviderRequest& 
     try {
         const QString url = UrlTemplate::Fill(request.UrlTemplate, request.UrlValues);
         if (logger.IsEnabled(LogLevel::Debug))
-            logger.Log(LogLevel::Debug, std::nullopt, texts.Fetching, request.LogArguments, std::nullopt);
+            logger.Log(LogLevel::Debug, std::nullopt, texts.Fetching, ArgumentsFor(texts.Fetching, request.LogArguments),
+                       std::nullopt);
 
         // Completes at the response headers; the response (and its transfer) is released on
         // every way out of this scope.
@@ -40,7 +52,8 @@ void RunProviderFetch(HttpClient& http, ILogger& logger, const ProviderRequest& 
                 arguments.reserve(request.LogArguments.size() + 1);
                 arguments.emplace_back(HttpStatusCode::AsLogToken(response->StatusCode()));
                 arguments.insert(arguments.end(), request.LogArguments.begin(), request.LogArguments.end());
-                logger.Log(LogLevel::Warning, std::nullopt, texts.NonSuccessStatus, std::move(arguments), std::nullopt);
+                logger.Log(LogLevel::Warning, std::nullopt, texts.NonSuccessStatus,
+                           ArgumentsFor(texts.NonSuccessStatus, std::move(arguments)), std::nullopt);
             }
             return;
         }

@@ -7,6 +7,7 @@
 #include "platform/Http/HttpFailure.h"
 #include "platform/Http/RecordingTransport.h"
 #include "platform/Logging/CapturingLogger.h"
+#include "platform/Logging/MessageTemplate.h"
 #include "platform/Time/FakeClock.h"
 
 #include <QList>
@@ -108,11 +109,23 @@ protected:
         return requests.empty() ? SentRequest{} : TakeApart(requests.front());
     }
 
+    // The lines logged so far, each checked to carry exactly one value per placeholder of its
+    // template (a value too many or too few is a slip in a provider's texts).
+    std::vector<Platform::LogRecord> CheckedRecords() const
+    {
+        auto records = Logger->Records();
+        for (const auto &record : records)
+            EXPECT_EQ(record.Args.size(),
+                      std::size_t(Platform::MessageTemplate::PlaceholderNames(record.Template).size()))
+                << record.Template.toStdString();
+        return records;
+    }
+
     // The rendered messages of the lines at or above Warning.
     QStringList Problems() const
     {
         QStringList lines;
-        for (const auto &record : Logger->Records())
+        for (const auto &record : CheckedRecords())
             if (record.Level >= Platform::LogLevel::Warning)
                 lines << record.Message;
         return lines;
@@ -120,7 +133,7 @@ protected:
     QStringList AllMessages() const
     {
         QStringList lines;
-        for (const auto &record : Logger->Records())
+        for (const auto &record : CheckedRecords())
             lines << record.Message;
         return lines;
     }

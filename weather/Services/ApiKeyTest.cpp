@@ -4,6 +4,7 @@
 #include "platform/Client/UrlTemplate.h"
 #include "platform/Http/HttpStatusCode.h"
 #include "platform/Logging/LogException.h"
+#include "platform/Logging/MessageTemplate.h"
 
 #include <algorithm>
 #include <exception>
@@ -20,7 +21,11 @@ bool RunApiKeyTest(Platform::HttpClient &http, Platform::ILogger &logger, const 
         const auto response = http.Get(Platform::UrlTemplate::Fill(urlTemplate, urlValues), token, headers);
         const int status = response->StatusCode();
         if (std::find(rejectedStatuses.begin(), rejectedStatuses.end(), status) != rejectedStatuses.end()) {
-            logger.Write(LogLevel::Warning, texts.Rejected, Platform::HttpStatusCode::AsLogToken(status));
+            // The status goes with the line only when its text has a place for it.
+            if (Platform::MessageTemplate::PlaceholderNames(texts.Rejected).isEmpty())
+                logger.Write(LogLevel::Warning, texts.Rejected);
+            else
+                logger.Write(LogLevel::Warning, texts.Rejected, Platform::HttpStatusCode::AsLogToken(status));
             return false;
         }
         logger.Write(LogLevel::Debug, texts.Accepted);

@@ -5,6 +5,7 @@
 #include "app/Logging/LoggerExtensions.h"
 
 #include "platform/Logging/CapturingLogger.h"
+#include "platform/Logging/MessageTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,8 @@ TEST(LoggerExtensions, EveryOperationLogsItsLevelTemplateNameAndValues) {
         EXPECT_EQ(LogMessageRenderer::Render(record.Template, record.Args, QLocale(QLocale::English)),
                   row.Expected.toString());
         EXPECT_EQ(record.Exception, row.HasException ? std::optional(Boom) : std::nullopt);
+        EXPECT_EQ(record.Args.size(), std::size_t(MessageTemplate::PlaceholderNames(record.Template).size()))
+            << "one value per placeholder";
         EXPECT_EQ(LoggerExtensions::Catalogue()[i].Name, QString::fromLatin1(row.Name));
         names.insert(QString::fromLatin1(row.Name));
     }

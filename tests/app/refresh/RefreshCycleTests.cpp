@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
+
 namespace RefreshTests {
 namespace {
 
@@ -86,6 +88,10 @@ TEST_F(RefreshCycle, CompletedCycleFillsTheStoresInOrderAndSavesTheSlowSets)
     const auto completed = WithId(LogEvents::Weather::FetchCompleted);
     ASSERT_EQ(completed.size(), 1u);
     EXPECT_EQ(completed[0].Args[1].AsInteger(), 1) << "attempt";
+    // Elapsed time in fractional milliseconds (a whole number only by a one-in-a-million chance).
+    const double elapsedMs = completed[0].Args[0].AsDouble();
+    EXPECT_GT(elapsedMs, 0.0);
+    EXPECT_NE(elapsedMs, std::floor(elapsedMs));
     for (const char *name : {"sunrisesunset_cache.json", "yesterday_hourly_forecast_cache.json",
                              "yesterday_daily_forecast_cache.json"})
         EXPECT_TRUE(ReadFile(CacheFile(name)).contains("\"location\":\"39.4301,-77.80416\"")) << name;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -163,6 +164,10 @@ TEST_F(PollenLoop, FirstUpdateAtOnceThenEachInterval)
     ASSERT_EQ(updated.size(), 1u);
     EXPECT_EQ(updated[0].Args[1].AsInteger(), 1);
     EXPECT_FALSE(updated[0].Args[2].AsBoolean());
+    // Elapsed time in fractional milliseconds (a whole number only by a one-in-a-million chance).
+    const double elapsedMs = updated[0].Args[0].AsDouble();
+    EXPECT_GT(elapsedMs, 0.0);
+    EXPECT_NE(elapsedMs, std::floor(elapsedMs));
 
     // The answer was saved, so the next tick reads today's cache instead of asking.
     clock->Advance(15min);
