@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "alerts/Models/Services/WeatherAlert/Bom/BomAlertsResponse.h"
+#include "alerts/Models/Services/WeatherAlert/Gdacs/GdacsResponse.h"
+#include "alerts/Models/Services/WeatherAlert/Meteoalarm/MeteoalarmResponse.h"
+#include "alerts/Models/Services/WeatherAlert/Nws/NwsAlertsResponse.h"
 #include "alerts/Services/WeatherAlertFrame.h"
 
 #include "platform/Endpoints/ServiceEndpoints.h"
@@ -33,6 +37,30 @@ public:
     // and while its requests are in flight. A null logger logs nothing.
     WeatherAlertService(std::shared_ptr<Platform::HttpClient> httpClient, std::shared_ptr<Platform::ILogger> logger,
                         const Platform::ServiceEndpoints& endpoints = {});
+
+    // The coordinates are the caller's texts: escaped as query values, never parsed or
+    // reformatted, and repeated in every log line as given.
+
+    // Meteoalarm (Europe): GET /v1/alerts?lat={0}&lon={1}.
+    std::optional<Models::Services::WeatherAlert::Meteoalarm::MeteoalarmResponse>
+    GetMeteoalarmAlertsAsync(const QString& latitude, const QString& longitude,
+                             const Platform::CancellationToken& cancellationToken = {}) const;
+
+    // NWS (United States): GET /alerts/active?point={0},{1}.
+    std::optional<Models::Services::WeatherAlert::Nws::NwsAlertsResponse>
+    GetNwsAlertsAsync(const QString& latitude, const QString& longitude,
+                      const Platform::CancellationToken& cancellationToken = {}) const;
+
+    // GDACS (worldwide disaster events): GET /gdacsapi/api/events/geteventlist/MAP?lat={0}&lon={1}.
+    std::optional<Models::Services::WeatherAlert::Gdacs::GdacsResponse>
+    GetGdacsAlertsAsync(const QString& latitude, const QString& longitude,
+                        const Platform::CancellationToken& cancellationToken = {}) const;
+
+    // BOM (Australia), over plain HTTP: GET /fwo/{code}/warnings/{code}.warnings.json for the
+    // state code in any case (letters only); the coordinates only go into the log lines.
+    std::optional<Models::Services::WeatherAlert::Bom::BomAlertsResponse>
+    GetBomAlertsAsync(const QString& latitude, const QString& longitude, const QString& stateCode,
+                      const Platform::CancellationToken& cancellationToken = {}) const;
 
 private:
     // The scheme and host of a service from the endpoint settings, without a trailing "/".

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "alerts/Models/Implementation/WeatherAlerts/CombinedWeatherAlertInformation.h"
 #include "alerts/Services/WeatherAlertService.h"
 
 #include "platform/Http/FixedResponseTransport.h"
@@ -38,6 +39,16 @@ inline Platform::ServiceEndpoints TestEndpoints()
                                                     QString::fromLatin1(host), std::nullopt});
     endpoints.SetUserAgentContact(QStringLiteral("ops@example.org"));
     return endpoints;
+}
+
+// The UTC instant of an alert time, with the kind it was read as.
+inline QString Instant(const std::optional<Weather::Models::Implementation::WeatherAlerts::AlertDateTime> &time)
+{
+    if (!time)
+        return QStringLiteral("none");
+    using Weather::Models::Implementation::WeatherAlerts::DateTimeKind;
+    const char *kind = time->Kind == DateTimeKind::Local ? "local" : time->Kind == DateTimeKind::Utc ? "utc" : "as written";
+    return time->Value.toUTC().toString(Qt::ISODate) + u' ' + QString::fromLatin1(kind);
 }
 
 // One log line as "Level: message", plus whether a failure was attached.
@@ -84,6 +95,17 @@ protected:
     QList<QPair<QString, QString>> OnlyQuery() const
     {
         return QUrlQuery(QUrl(OnlyRequest().Url)).queryItems(QUrl::FullyEncoded);
+    }
+
+    // The only request's headers other than the two every alert request carries.
+    QStringList ExtraHeaders() const
+    {
+        QStringList names;
+        const auto request = OnlyRequest();
+        for (const auto &[name, value] : request.Headers.Entries())
+            if (name.compare("Connection", Qt::CaseInsensitive) != 0 && name.compare("User-Agent", Qt::CaseInsensitive) != 0)
+                names << name;
+        return names;
     }
 
     QStringList Lines() const

@@ -82,4 +82,54 @@ TEST_F(AlertServicesLoopbackTest, FrameSendsTheDefaultHeadersOnly)
     EXPECT_EQ(seen.get_param_value("lat"), "1.5");
 }
 
+TEST_F(AlertServicesLoopbackTest, Meteoalarm)
+{
+    Serve("/v1/alerts", R"({"alerts":[{"id":"a1","awareness_level":2}],"country":"FR"})");
+    const auto answer = Weather::Services::WeatherAlertService(Http, Logger, Endpoints).GetMeteoalarmAlertsAsync("48.85", "2.35");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ((*answer->Alerts)[0]->AwarenessLevel, 2);
+    const auto seen = LastSeen();
+    EXPECT_EQ(seen.get_param_value("lat"), "48.85");
+    EXPECT_EQ(seen.get_param_value("lon"), "2.35");
+    EXPECT_TRUE(Logger->RecordsAt(Platform::LogLevel::Warning).empty());
+}
+
+TEST_F(AlertServicesLoopbackTest, Nws)
+{
+    Serve("/alerts/active", R"({"type":"FeatureCollection","features":[{"properties":{"id":"urn:1"}}]})");
+    const auto answer = Weather::Services::WeatherAlertService(Http, Logger, Endpoints).GetNwsAlertsAsync("40.7128", "-74.0060");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ((*answer->Features)[0]->Properties->Id, QStringLiteral("urn:1"));
+    const auto seen = LastSeen();
+    EXPECT_EQ(seen.get_param_value("point"), "40.7128,-74.0060");
+    EXPECT_FALSE(seen.has_header("Accept"));
+    EXPECT_EQ(seen.get_header_value("User-Agent"), "Corvanel.Weather/1.0 (weather-app; ops@example.org)");
+}
+
+TEST_F(AlertServicesLoopbackTest, Gdacs)
+{
+    Serve("/gdacsapi/api/events/geteventlist/MAP", R"({"features":[{"properties":{"eventid":"1","alertlevel":"Red"}}]})");
+    const auto answer = Weather::Services::WeatherAlertService(Http, Logger, Endpoints).GetGdacsAlertsAsync("45.42", "-75.69");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ((*answer->Features)[0]->Properties->AlertLevel, QStringLiteral("Red"));
+    EXPECT_EQ(LastSeen().get_param_value("lon"), "-75.69");
+}
+
+TEST_F(AlertServicesLoopbackTest, Bom)
+{
+    Serve("/fwo/qld/warnings/qld.warnings.json", R"({"warnings":[{"id":"w1","areas":null}]})");
+    const auto answer =
+        Weather::Services::WeatherAlertService(Http, Logger, Endpoints).GetBomAlertsAsync("-27.47", "153.03", "QLD");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ((*answer->Warnings)[0]->Id, QStringLiteral("w1"));
+    EXPECT_EQ(LastSeen().path, "/fwo/qld/warnings/qld.warnings.json");
+
+    // A failure status is logged with its name.
+    Serve("/fwo/wa/warnings/wa.warnings.json", "{}", 503);
+    EXPECT_FALSE(Weather::Services::WeatherAlertService(Http, Logger, Endpoints).GetBomAlertsAsync("-31.95", "115.86", "WA"));
+    const auto warnings = Logger->RecordsAt(Platform::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].Message, QStringLiteral("BOM API returned ServiceUnavailable for (-31.95, 115.86) in state WA"));
+}
+
 } // namespace
