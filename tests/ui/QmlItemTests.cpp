@@ -350,6 +350,18 @@ Item {
     ExpectNoWarnings(scene);
 }
 
+TEST_F(QmlItems, AHiddenPanelWithChildrenIsDestroyedCleanly)
+{
+    // Destroying it unparents its children, whose visibility then changes.
+    auto scene = std::make_unique<QmlSnapshot>();
+    Load(*scene, R"qml(
+Item {
+    Grid { visible: false; StackPanel { Item { implicitWidth: 10; implicitHeight: 10 } } }
+})qml");
+    ExpectNoWarnings(*scene);
+    EXPECT_NO_FATAL_FAILURE(scene.reset());
+}
+
 namespace {
 
 // Tests that install their own resources put the standard ones back afterwards.

@@ -12,6 +12,17 @@ namespace Corvanel::Ui {
 
 PanelBase::PanelBase(QQuickItem *parent) : QQuickItem(parent) {}
 
+PanelBase::~PanelBase()
+{
+    // The base destructor unparents the children, which changes the visibility of those under a
+    // hidden panel; their signals must not reach a panel whose layout is already gone.
+    for (QQuickItem *child : childItems()) {
+        disconnect(child, nullptr, this, nullptr);
+        if (auto *attached = Element::Of(child))
+            disconnect(attached, nullptr, this, nullptr);
+    }
+}
+
 QList<QQuickItem *> PanelBase::LayoutChildren() const
 {
     QList<QQuickItem *> children;

@@ -20,6 +20,7 @@ class PanelBase : public QQuickItem
 
 public:
     explicit PanelBase(QQuickItem *parent = nullptr);
+    ~PanelBase() override;
 
     // Children that take part in the layout (decorations such as a background excluded).
     QList<QQuickItem *> LayoutChildren() const;
