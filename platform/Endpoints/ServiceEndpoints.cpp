@@ -80,7 +80,11 @@ QString ServiceEndpoints::DefaultUserAgentContact() {
 }
 
 bool ServiceEndpoints::IsValidUserAgentContact(const QString &contact) {
-    return std::none_of(contact.begin(), contact.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    // The controls (C0 with tab, DEL, C1) and the Unicode line and paragraph separators, which
+    // some peers and logs treat as line breaks.
+    return std::none_of(contact.begin(), contact.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
 }
 
 void ServiceEndpoints::SetUserAgentContact(const QString &contact) {

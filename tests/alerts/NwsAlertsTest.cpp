@@ -77,7 +77,9 @@ TEST_F(NwsAlertsTest, ReadsTheWholeFeatureAndMapsItsProperties)
     EXPECT_EQ(properties.Geocode->Ugc, std::vector<QString>{"NYZ075"});
     EXPECT_EQ(properties.Sender, QStringLiteral("w-nws.webmaster@noaa.gov"));
     ASSERT_TRUE(properties.Parameters);
-    EXPECT_EQ(properties.Parameters->Size(), 2u);
+    ASSERT_EQ(properties.Parameters->Size(), 2u);
+    EXPECT_EQ(*properties.Parameters->Find("VTEC"), std::vector<QString>{"/O.NEW/"});
+    EXPECT_FALSE(*properties.Parameters->Find("NWSheadline"));
 
     const auto merged = Merged(answer);
     EXPECT_EQ(merged.DataSources, QStringList{"NWS"});

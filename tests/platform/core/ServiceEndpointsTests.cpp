@@ -124,6 +124,7 @@ TEST(ServiceEndpoints, UserAgentContactIsASettingWithoutControlCharacters) {
     ServiceEndpoints endpoints;
     endpoints.SetUserAgentContact(QStringLiteral("me@example.org"));
     EXPECT_THROW(endpoints.SetUserAgentContact(QStringLiteral("x\ty")), std::invalid_argument);
-    EXPECT_THROW(endpoints.SetUserAgentContact(QString(QChar(0x85))), std::invalid_argument);
+    for (const char16_t c : {u'\t', u'\x7f', u'\x85', u'\u2028', u'\u2029'})
+        EXPECT_THROW(endpoints.SetUserAgentContact(QStringLiteral("a@b.c") + QChar(c)), std::invalid_argument);
     EXPECT_EQ(endpoints.UserAgentContact(), QStringLiteral("me@example.org"));
 }

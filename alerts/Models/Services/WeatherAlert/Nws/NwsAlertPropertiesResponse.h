@@ -40,8 +40,8 @@ struct NwsAlertPropertiesResponse
     QString Description;
     QString Instruction;
     QString Response;
-    // Keys compared exactly; a JSON null value reads as an empty list.
-    std::optional<Platform::JsonDictionary<std::vector<QString>>> Parameters;
+    // Keys compared exactly; a JSON null value stays none.
+    std::optional<Platform::JsonDictionary<std::optional<std::vector<QString>>>> Parameters;
 
     static constexpr auto JsonMembers()
     {
