@@ -100,9 +100,10 @@ ServiceCollection &ServiceExtensions::RegisterCoreServices(ServiceCollection &se
     // 2. PreferencesStore, made on the worker pool while the resolving thread waits (the file is
     //    read and the stored pollen key tested before any view exists), with its file and the
     //    saver that the exit and clean-up sequences use.
-    services.AddSingleton<PreferencesPersistenceHelper>([](ServiceProvider &) {
-        return std::make_shared<PreferencesPersistenceHelper>(Helpers::ApplicationHelper::PreferencesFile(),
-                                                              CreateDefaultSecretProtector());
+    services.AddSingleton<PreferencesPersistenceHelper>([](ServiceProvider &provider) {
+        return std::make_shared<PreferencesPersistenceHelper>(
+            Helpers::ApplicationHelper::PreferencesFile(), CreateDefaultSecretProtector(),
+            LoggerFor(provider, QStringLiteral("Corvanel.Weather.Services.PreferencesPersistenceHelper")));
     });
     services.AddSingleton<Stores::PreferencesStore>([](ServiceProvider &provider) {
         Stores::PreferencesStore::Dependencies dependencies;

@@ -5,6 +5,7 @@
 #include "app/Services/Preferences/PreferencesJsonContext.h"
 #include "app/Services/Preferences/ProtectedKeyText.h"
 #include "app/Stores/PreferencesStore.h"
+#include "platform/Logging/NullLogger.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,8 +47,10 @@ bool NearestExistingFolderRefusesWriting(const QString& folder)
 } // namespace
 
 PreferencesPersistenceHelper::PreferencesPersistenceHelper(QString preferencesFile,
-                                                           std::shared_ptr<ISecretProtector> protector)
-    : _preferencesFile(std::move(preferencesFile)), _protector(std::move(protector))
+                                                           std::shared_ptr<ISecretProtector> protector,
+                                                           std::shared_ptr<Platform::ILogger> logger)
+    : _preferencesFile(std::move(preferencesFile)), _protector(std::move(protector)),
+      _logger(Platform::NullLogger::OrNull(std::move(logger)))
 {
 }
 
@@ -102,13 +105,31 @@ QString PreferencesPersistenceHelper::StoredKeyText(const PreferencesStore& stor
         return store.UnopenedStoredApiKey().value_or(QString());
     if (key.isEmpty())
         return key;
-    if (!_protector)
-        throw PreferencesSaveError("The pollen service key cannot be protected: no protection is available.");
-    try {
-        return ProtectedKeyText::Protect(*_protector, key);
-    } catch (const SecretProtectionError& error) {
-        throw PreferencesSaveError(std::string("The pollen service key cannot be protected: ") + error.what());
+    // One key that cannot be protected (no protection here, no writable key file) must not
+    // cost every other setting of the run, nor be written in clear.
+    QString reason;
+    if (!_protector) {
+        reason = QStringLiteral("no protection is available");
+    } else {
+        try {
+            return ProtectedKeyText::Protect(*_protector, key);
+        } catch (const SecretProtectionError& error) {
+            reason = QString::fromUtf8(error.what());
+        }
     }
+    _logger->LogWarning(QStringLiteral("The pollen service key cannot be protected ({Reason}); the preferences are "
+                                       "saved with the key already in the file"),
+                        reason);
+    return KeyInTheFile();
+}
+
+QString PreferencesPersistenceHelper::KeyInTheFile() const
+{
+    if (!QFileInfo::exists(_preferencesFile))
+        return QString();
+    const auto bytes = ReadWholeFile(_preferencesFile);
+    const auto record = bytes ? ParseFile(*bytes) : std::nullopt;
+    return record ? record->AtmosporeApiKey : QString();
 }
 
 bool PreferencesPersistenceHelper::KeepUnusableFileAside() const

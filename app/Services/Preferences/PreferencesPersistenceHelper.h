@@ -5,6 +5,7 @@
 #include "app/Models/DTO/PreferencesDto.h"
 #include "app/Services/Preferences/ISecretProtector.h"
 #include "app/Stores/IPreferencesReader.h"
+#include "platform/Logging/ILogger.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,8 +21,7 @@ class AddressLocationModel;
 
 namespace Corvanel::Weather::Services {
 
-// A save that failed for a reason the caller should log: access to the folder was refused, or
-// the key could not be protected. The text never holds the key.
+// A save that failed for a reason the caller should log: access to the folder was refused.
 class PreferencesSaveError : public std::runtime_error
 {
 public:
@@ -34,7 +34,8 @@ public:
 class PreferencesPersistenceHelper : public Stores::IPreferencesReader
 {
 public:
-    PreferencesPersistenceHelper(QString preferencesFile, std::shared_ptr<ISecretProtector> protector);
+    PreferencesPersistenceHelper(QString preferencesFile, std::shared_ptr<ISecretProtector> protector,
+                                 std::shared_ptr<Platform::ILogger> logger = {});
 
     const QString& PreferencesFile() const { return _preferencesFile; }
     // Where an unusable file is kept before anything overwrites it.
@@ -46,8 +47,10 @@ public:
     bool LoadPreferences(Stores::PreferencesStore& store) const noexcept override;
 
     // True when the file was written. False for an input/output failure (nothing logged, an
-    // earlier file stays whole). Throws PreferencesSaveError when access is refused or the key
-    // cannot be protected; a failure while building the record passes through as it is.
+    // earlier file stays whole). Throws PreferencesSaveError when access is refused; a failure
+    // while building the record passes through as it is. A key that cannot be protected is never
+    // written in clear: the other settings are saved, the key keeps the text already in the file
+    // (or none), and a Warning is logged.
     bool SavePreferences(const Stores::PreferencesStore& store) const;
 
     static Models::DTO::PreferencesDto MapToDto(const Stores::PreferencesStore& store);
@@ -63,10 +66,12 @@ public:
 private:
     static std::optional<Models::DTO::PreferencesDto> ParseFile(const QByteArray& bytes) noexcept;
     QString StoredKeyText(const Stores::PreferencesStore& store) const;
+    QString KeyInTheFile() const;
     bool KeepUnusableFileAside() const;
 
     QString _preferencesFile;
     std::shared_ptr<ISecretProtector> _protector;
+    std::shared_ptr<Platform::ILogger> _logger;
     std::function<void()> _beforeReplace;
     // Set when the last load found the file there but unusable (also when it could not be read).
     mutable std::atomic<bool> _lastLoadRejectedFile{false};

@@ -7,6 +7,7 @@
 #include "app/Services/Preferences/PreferencesSaver.h"
 #include "app/Services/Preferences/ProtectedKeyText.h"
 #include "app/Stores/PreferencesStore.h"
+#include "platform/Logging/CapturingLogger.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -357,24 +358,69 @@ TEST_F(PreferencesFile, AKeyThatCannotBeOpenedIsKeptUntilANewOneIsEntered)
     EXPECT_EQ(Load()->AtmosporeApiKey(), QStringLiteral("fresh-key"));
 }
 
-TEST_F(PreferencesFile, SaveFailuresAreReportedAndLeaveTheOldFile)
+TEST_F(PreferencesFile, AKeyThatCannotBeProtectedKeepsTheFilesKeyAndTheRestIsSaved)
+{
+    // What the file held before: a protected key, a plain key typed into it, no key, no file.
+    const struct
+    {
+        const char* Name;
+        std::optional<QString> KeyBefore; // none: no file at all
+        bool WithProtector;
+    } cases[] = {
+        {"protected key, protection fails", QStringLiteral("old-key-1234"), true},
+        {"plain key in the file, protection fails", QStringLiteral("plain:old-key"), true},
+        {"no key in the file, no protection at all", QString(), false},
+        {"no file, protection fails", std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile::remove(File());
+        protector->FailProtect = false;
+        QString storedBefore;
+        if (c.KeyBefore) {
+            auto first = Load();
+            QString key = *c.KeyBefore;
+            const bool plain = key.startsWith(QStringLiteral("plain:"));
+            if (!key.isNull())
+                first->SetAtmosporeApiKey(plain ? key.mid(6) : key);
+            ASSERT_TRUE(Helper()->SavePreferences(*first));
+            if (plain) { // as a user may write it into the file
+                auto record = PreferencesJsonContext::Read(ReadAll(File()));
+                record->AtmosporeApiKey = key.mid(6);
+                ASSERT_TRUE(WriteAll(File(), PreferencesJsonContext::Write(*record)));
+            }
+            storedBefore = PreferencesJsonContext::Read(ReadAll(File()))->AtmosporeApiKey;
+        }
+
+        auto store = Load();
+        store->SetSelectedRefreshInterval(45);
+        store->SetAtmosporeApiKey(QStringLiteral("secret-new-key"));
+        protector->FailProtect = true;
+        auto logger = std::make_shared<Corvanel::Platform::CapturingLogger>();
+        PreferencesPersistenceHelper helper(File(), c.WithProtector ? protector : nullptr, logger);
+        ASSERT_TRUE(helper.SavePreferences(*store));
+
+        const QByteArray written = ReadAll(File());
+        EXPECT_FALSE(written.contains("secret-new-key"));
+        EXPECT_FALSE(written.contains("yek-wen-terces"));
+        const auto record = PreferencesJsonContext::Read(written);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->SelectedRefreshInterval, 45);
+        EXPECT_EQ(record->AtmosporeApiKey, storedBefore);
+        EXPECT_EQ(record->AtmosporeApiKey.isNull(), storedBefore.isNull());
+        const auto warnings = logger->RecordsAt(Corvanel::Platform::LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_FALSE(warnings[0].Message.contains(QStringLiteral("secret-new-key")));
+    }
+}
+
+TEST_F(PreferencesFile, SaveFailuresLeaveTheOldFile)
 {
     auto store = Load();
     ASSERT_TRUE(Helper()->SavePreferences(*store));
     const QByteArray before = ReadAll(File());
 
-    store->SetAtmosporeApiKey(QStringLiteral("secret-key"));
-    protector->FailProtect = true;
-    try {
-        Helper()->SavePreferences(*store);
-        ADD_FAILURE() << "expected PreferencesSaveError";
-    } catch (const PreferencesSaveError& error) {
-        EXPECT_EQ(std::string(error.what()).find("secret-key"), std::string::npos);
-    }
-    EXPECT_EQ(ReadAll(File()), before);
-
     // A path whose folder is a file: an input/output failure.
-    protector->FailProtect = false;
     PreferencesPersistenceHelper blocked(File() + QStringLiteral("/inner.json"), protector);
     EXPECT_FALSE(blocked.SavePreferences(*store));
     EXPECT_EQ(ReadAll(File()), before);
