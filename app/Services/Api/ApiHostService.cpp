@@ -63,6 +63,11 @@ Platform::Task<void> ApiHostService::StartAsync(Platform::CancellationToken toke
                 LoggerExtensions::ServiceStarted(*logger, LogEvents::ApiHost::ServiceStarted, port);
                 listening->SetResult(port);
             },
+            [logger = _logger](const std::string &address) {
+                logger->LogWarning(QStringLiteral("The loopback address {Address} is unavailable on this host; the "
+                                                  "service listens without it"),
+                                   QString::fromStdString(address));
+            },
             [logger = _logger, listening](std::exception_ptr error) {
                 LoggerExtensions::ServiceStartFailed(*logger, LogEvents::ApiHost::StartFailed, LogException::From(error));
                 if (listening->SetException(error))

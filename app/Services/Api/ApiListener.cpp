@@ -82,6 +82,8 @@ int ApiListener::Bind(int port) {
         std::string message = "Could not listen on " + _address + " port " + std::to_string(port);
         if (error != 0)
             message += ": " + std::string(std::strerror(error));
+        if (error == EAFNOSUPPORT || error == EADDRNOTAVAIL)
+            throw ApiAddressUnavailableException(message);
         throw ApiBindException(message);
     }
     return bound;

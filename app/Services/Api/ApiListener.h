@@ -19,6 +19,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The address itself does not exist on this host: its address family is not supported, or no
+// interface carries it (a device or container with IPv6 switched off has no ::1).
+class ApiAddressUnavailableException : public ApiBindException {
+public:
+    using ApiBindException::ApiBindException;
+};
+
 // One HTTP server on one loopback address, serving the shared endpoints on its own thread and
 // its library's worker threads.
 class ApiListener {
@@ -29,7 +36,8 @@ public:
     ApiListener(const ApiListener &) = delete;
     ApiListener &operator=(const ApiListener &) = delete;
 
-    // Binds the address; port 0 picks a free one. Returns the bound port; throws ApiBindException.
+    // Binds the address; port 0 picks a free one. Returns the bound port; throws ApiBindException,
+    // ApiAddressUnavailableException when the host has no such address.
     int Bind(int port);
     // Serves on a thread of its own until Stop. Called once, after a successful Bind;
     // stoppedUnexpectedly is called when the server ends without being asked to.

@@ -13,16 +13,23 @@ ApiWebApplication::ApiWebApplication(std::shared_ptr<ApiEndpoints> endpoints, co
 ApiWebApplication::~ApiWebApplication() { Dispose(std::chrono::milliseconds(0)); }
 
 bool ApiWebApplication::Run(Platform::CancellationToken startToken, std::function<void(int)> bound,
+                            std::function<void(const std::string &)> unavailable,
                             std::function<void(std::exception_ptr)> failed) {
     if (startToken.IsCancellationRequested())
         return false;
-    _runThread = std::thread([this, bound = std::move(bound), failed = std::move(failed)] {
+    _runThread = std::thread([this, bound = std::move(bound), unavailable = std::move(unavailable),
+                              failed = std::move(failed)] {
         // Binding only: the listeners serve on threads of their own.
         std::lock_guard lock(_mutex);
         if (_disposing)
             return;
         try {
-            const int port = BindAll();
+            std::vector<std::string> missing;
+            const int port = BindAll(missing);
+            if (unavailable) {
+                for (const std::string &address : missing)
+                    unavailable(address);
+            }
             _endpoints->SetPort(port);
             if (bound)
                 bound(port);
@@ -39,14 +46,30 @@ bool ApiWebApplication::Run(Platform::CancellationToken startToken, std::functio
     return true;
 }
 
-int ApiWebApplication::BindAll() {
+int ApiWebApplication::BindAll(std::vector<std::string> &unavailable) {
     // A free port of the first address may be taken on another; with a chosen port try a few.
     constexpr int attemptsWithFreePort = 5;
     for (int attempt = 1;; ++attempt) {
         try {
             int port = _port;
-            for (auto &listener : _listeners)
-                port = listener->Bind(port);
+            std::vector<std::size_t> missing;
+            std::exception_ptr lastMissing;
+            for (std::size_t i = 0; i < _listeners.size(); ++i) {
+                try {
+                    port = _listeners[i]->Bind(port);
+                } catch (const ApiAddressUnavailableException &) {
+                    // Only an address the host lacks is left out; a port in use stays a failure.
+                    missing.push_back(i);
+                    lastMissing = std::current_exception();
+                }
+            }
+            if (missing.size() == _listeners.size() && lastMissing)
+                std::rethrow_exception(lastMissing);
+            unavailable.clear();
+            for (auto i = missing.rbegin(); i != missing.rend(); ++i) {
+                unavailable.insert(unavailable.begin(), _listeners[*i]->Address());
+                _listeners.erase(_listeners.begin() + static_cast<std::ptrdiff_t>(*i));
+            }
             return port;
         } catch (const ApiBindException &) {
             if (_port != 0 || attempt == attemptsWithFreePort)

@@ -28,16 +28,19 @@ public:
 
     // Starts the run on a thread of its own: binds every address (the first one picks the port
     // when it is 0), calls bound with the port once all are bound, then serves until Dispose.
-    // A failure to bind any address closes the others and goes to failed, as does a listener
-    // that ends by itself later. Nothing runs (false) when startToken has already fired.
+    // An address the host does not have (no IPv6 loopback) is left out and named to unavailable
+    // first, as long as another address is bound. Any other failure to bind an address closes
+    // the others and goes to failed, as does a listener that ends by itself later. Nothing runs
+    // (false) when startToken has already fired.
     bool Run(Platform::CancellationToken startToken, std::function<void(int)> bound,
-             std::function<void(std::exception_ptr)> failed);
+             std::function<void(const std::string &)> unavailable, std::function<void(std::exception_ptr)> failed);
 
     // Stops every listener and waits for the threads until limit; true when they all ended.
     bool Dispose(std::chrono::milliseconds limit);
 
 private:
-    int BindAll();
+    // The bound port; the listeners whose address the host lacks are taken out and named.
+    int BindAll(std::vector<std::string> &unavailable);
 
     std::shared_ptr<ApiEndpoints> _endpoints;
     std::vector<std::unique_ptr<ApiListener>> _listeners;

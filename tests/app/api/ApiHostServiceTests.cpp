@@ -88,6 +88,32 @@ TEST(ApiHostService, APortInUseIsLoggedAndTheProgramRunsOn) {
     EXPECT_TRUE(failure.Exception->Message.contains(QStringLiteral("in use"))) << failure.Exception->Message.toStdString();
 }
 
+TEST(ApiHostService, AnAddressTheHostLacksIsLeftOutAndLogged) {
+    // 2001:db8::/32 is for documentation only, so no host carries it: binding it fails as ::1
+    // does where IPv6 is switched off (address not available, or the family not supported).
+    auto options = RunningService::DefaultOptions();
+    options.Addresses = {"127.0.0.1", "2001:db8::1"};
+    RunningService service(nullptr, options);
+    const int port = service.WaitListening();
+    ASSERT_GT(port, 0);
+    ASSERT_TRUE(service.Client().Get("/api/isalive"));
+    service.Stop();
+
+    // The warning (no event id) comes before the start is logged as successful.
+    EXPECT_EQ(service.EventIds(), (std::vector<int>{3012, 3035, -1, 3013, 3037, 3014, 3015}));
+    const auto warnings = service.Logger->RecordsAt(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].Message.contains(QStringLiteral("2001:db8::1"))) << warnings[0].Message.toStdString();
+
+    // With no address left there is nothing to serve on: a bind failure as before.
+    options.Addresses = {"2001:db8::1"};
+    RunningService none(nullptr, options);
+    auto listening = none.Service->Listening();
+    ASSERT_TRUE(listening.WaitFor(std::chrono::seconds(20)));
+    EXPECT_TRUE(listening.IsFaulted());
+    none.Stop();
+}
+
 TEST(ApiHostService, AStartAlreadyCancelledBindsNothing) {
     auto logger = std::make_shared<Corvanel::Platform::CapturingLogger>();
     auto store = std::make_shared<FakePreferencesStore>(true);
