@@ -5,44 +5,50 @@
 
 using Corvanel::Weather::Models::Helpers::AqiValueHelper;
 
-TEST(AqiValueHelper, BandsIncludeTheirUpperThreshold)
+namespace {
+
+// The published bands, each with both of its texts in full.
+const char *const Good = "Air quality is considered satisfactory, and air pollution poses little or no risk.";
+const char *const Moderate = "Air quality is acceptable; however, there may be a moderate health concern for a very "
+                             "small number of people who are unusually sensitive to air pollution.";
+const char *const Sensitive = "Members of sensitive groups may experience health effects. The general public is not "
+                              "likely to be affected.";
+const char *const Unhealthy = "Everyone may begin to experience health effects; members of sensitive groups may "
+                              "experience more serious health effects.";
+const char *const VeryUnhealthy = "Health alert: everyone may experience more serious health effects.";
+const char *const Hazardous = "Health warnings of emergency conditions. The entire population is more likely to be "
+                              "affected.";
+
+} // namespace
+
+TEST(AqiValueHelper, BandsIncludeTheirUpperThresholdWithBothTextsInFull)
 {
     const struct {
         std::optional<int> value;
         const char *band;
-        const char *detailsStart;
+        const char *details;
     } cases[] = {
         {std::nullopt, "Unknown", "Air quality is unknown."},
-        {-5, "Good", "Air quality is considered satisfactory"},
-        {0, "Good", "Air quality is considered satisfactory"},
-        {50, "Good", "Air quality is considered satisfactory"},
-        {51, "Moderate", "Air quality is acceptable; however"},
-        {100, "Moderate", "Air quality is acceptable; however"},
-        {101, "Unhealthy: Sensitive", "Members of sensitive groups"},
-        {150, "Unhealthy: Sensitive", "Members of sensitive groups"},
-        {151, "Unhealthy", "Everyone may begin"},
-        {200, "Unhealthy", "Everyone may begin"},
-        {201, "Very Unhealthy", "Health alert: everyone"},
-        {300, "Very Unhealthy", "Health alert: everyone"},
-        {301, "Hazardous", "Health warnings of emergency conditions."},
-        {999, "Hazardous", "Health warnings of emergency conditions."},
+        {-5, "Good", Good},
+        {0, "Good", Good},
+        {42, "Good", Good},
+        {50, "Good", Good},
+        {51, "Moderate", Moderate},
+        {75, "Moderate", Moderate},
+        {100, "Moderate", Moderate},
+        {101, "Unhealthy: Sensitive", Sensitive},
+        {150, "Unhealthy: Sensitive", Sensitive},
+        {151, "Unhealthy", Unhealthy},
+        {200, "Unhealthy", Unhealthy},
+        {201, "Very Unhealthy", VeryUnhealthy},
+        {300, "Very Unhealthy", VeryUnhealthy},
+        {301, "Hazardous", Hazardous},
+        {400, "Hazardous", Hazardous},
+        {999, "Hazardous", Hazardous},
     };
     for (const auto &c : cases) {
         const int shown = c.value ? *c.value : -999;
         EXPECT_EQ(AqiValueHelper::GetAqiValueDescription(c.value), QString::fromUtf8(c.band)) << shown;
-        EXPECT_TRUE(AqiValueHelper::GetAqiValueDetails(c.value).startsWith(QString::fromUtf8(c.detailsStart)))
-            << shown;
+        EXPECT_EQ(AqiValueHelper::GetAqiValueDetails(c.value), QString::fromUtf8(c.details)) << shown;
     }
-}
-
-TEST(AqiValueHelper, FullHealthTexts)
-{
-    EXPECT_EQ(AqiValueHelper::GetAqiValueDetails(42),
-              u"Air quality is considered satisfactory, and air pollution poses little or no risk.");
-    EXPECT_EQ(AqiValueHelper::GetAqiValueDetails(75),
-              u"Air quality is acceptable; however, there may be a moderate health concern for a very "
-              u"small number of people who are unusually sensitive to air pollution.");
-    EXPECT_EQ(AqiValueHelper::GetAqiValueDetails(400),
-              u"Health warnings of emergency conditions. The entire population is more likely to be "
-              u"affected.");
 }

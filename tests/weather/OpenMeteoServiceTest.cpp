@@ -25,12 +25,24 @@ struct Operation
     const char *Host;
     const char *Path;
     QStringList Keys;
-    QStringList Values; // expected values per key ("" = not checked)
+    QStringList Values; // expected values per key, every variable list in full and in order ("" = not checked)
     const char *Debug;
     const char *Subject; // as in "OpenMeteo API returned X for <subject> at (...)"
     const char *Suffix;  // the further placeholders of every line
 };
 
+const QString Hourly =
+    QStringLiteral("temperature_2m,relative_humidity_2m,dew_point_2m,apparent_temperature,precipitation_probability,"
+                   "precipitation,rain,showers,snowfall,snow_depth,weather_code,pressure_msl,surface_pressure,"
+                   "cloud_cover,visibility,wind_speed_10m,wind_direction_10m,wind_gusts_10m,uv_index,is_day");
+const QString Daily =
+    QStringLiteral("temperature_2m_min,temperature_2m_max,weather_code,sunrise,sunset,daylight_duration,"
+                   "sunshine_duration,rain_sum,showers_sum,snowfall_sum,precipitation_sum,precipitation_hours,"
+                   "precipitation_probability_max,wind_speed_10m_max,wind_gusts_10m_max,uv_index_max");
+const QString YesterdayDaily =
+    QStringLiteral("temperature_2m_min,temperature_2m_max,weather_code,sunrise,sunset,daylight_duration,"
+                   "sunshine_duration,rain_sum,showers_sum,snowfall_sum,precipitation_sum,precipitation_hours,"
+                   "wind_speed_10m_max,wind_gusts_10m_max");
 const QString Current =
     QStringLiteral("temperature_2m,relative_humidity_2m,apparent_temperature,precipitation,rain,showers,snowfall,"
                    "weather_code,cloud_cover,pressure_msl,surface_pressure,wind_speed_10m,wind_direction_10m,"
@@ -45,10 +57,10 @@ std::vector<Operation> Operations()
          "Fetching current weather for (39.43010, -77.80416)", "current weather", ""},
         {"hourly", [](const OpenMeteoService &s, const auto &t) { return s.GetHourlyForecastAsync(Lat, Lon, t).has_value(); },
          "forecast.test", "/v1/forecast", forecastKeys + QStringList{"hourly", "forecast_days"},
-         {Lat, Lon, "auto", "", "2"}, "Fetching hourly forecast for (39.43010, -77.80416)", "hourly forecast", ""},
+         {Lat, Lon, "auto", Hourly, "2"}, "Fetching hourly forecast for (39.43010, -77.80416)", "hourly forecast", ""},
         {"daily", [](const OpenMeteoService &s, const auto &t) { return s.GetDailyForecastAsync(Lat, Lon, 14, t).has_value(); },
          "forecast.test", "/v1/forecast", forecastKeys + QStringList{"daily", "forecast_days"},
-         {Lat, Lon, "auto", "", "14"}, "Fetching 14-day forecast for (39.43010, -77.80416)", "daily forecast", ""},
+         {Lat, Lon, "auto", Daily, "14"}, "Fetching 14-day forecast for (39.43010, -77.80416)", "daily forecast", ""},
         {"yesterday hourly",
          [](const OpenMeteoService &s, const auto &t) {
              return s.GetYesterdayHourlyForecastAsync(Lat, Lon, "2026-12-20", t).has_value();
@@ -64,7 +76,7 @@ std::vector<Operation> Operations()
          },
          "archive.test", "/v1/archive",
          QStringList{"latitude", "longitude", "start_date", "end_date", "timezone", "daily"},
-         {Lat, Lon, "2026-12-18", "2026-12-20", "auto", ""},
+         {Lat, Lon, "2026-12-18", "2026-12-20", "auto", YesterdayDaily},
          "Fetching yesterday's daily forecast for (39.43010, -77.80416) from 2026-12-18 to 2026-12-20",
          "yesterday's daily forecast", " from 2026-12-18 to 2026-12-20"},
         {"air quality",
