@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "alerts/Services/WeatherAlertFrame.h"
 
+#include "alerts/Services/ResponseText.h"
+
 #include "platform/Client/UrlTemplate.h"
 #include "platform/Http/HttpFailure.h"
 #include "platform/Http/HttpStatusCode.h"
@@ -145,8 +147,7 @@ void WeatherAlertFrame::RunText(HttpClient& http, ILogger& logger, const Weather
         const std::unique_ptr<HttpResponse> response = http.Get(url, token);
         if (!response->IsSuccessStatusCode())
             throw WeatherAlertStatusError(response->StatusCode());
-        const QByteArray body = response->ReadAll(bodyToken);
-        readText(body);
+        readText(ResponseText::Utf8(response->Headers(), response->ReadAll(bodyToken)));
     } catch (...) {
         LogFailure(logger, LogLevel::Error, texts.Failed, LogException::From(std::current_exception()),
                    request.LogArguments);

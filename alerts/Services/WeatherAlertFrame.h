@@ -72,8 +72,9 @@ public:
 
     // Text frame: fill the address, log texts.Fetching at Debug, GET and read the whole body
     // under the client's time-out (counted from the start of the call) and the caller's token.
-    // A status outside 200-299 is a failure; every failure logs texts.Failed at Error with the
-    // exception and gives up.
+    // readText gets it as UTF-8 text, decoded by the character set the answer declares (UTF-8
+    // when it declares none). A status outside 200-299 and an unknown character set are
+    // failures; every failure logs texts.Failed at Error with the exception and gives up.
     static void RunText(Platform::HttpClient& http, Platform::ILogger& logger, const WeatherAlertRequest& request,
                         const WeatherAlertTextFrameTexts& texts, const Platform::CancellationToken& token,
                         const std::function<void(const QByteArray& body)>& readText);

@@ -7,6 +7,10 @@
 #include "alerts/Models/Services/WeatherAlert/Nws/NwsAlertsResponse.h"
 #include "alerts/Services/WeatherAlertFrame.h"
 
+#include "alerts/Models/Services/WeatherAlert/Dwd/DwdAlertsResponse.h"
+#include "alerts/Models/Services/WeatherAlert/Emsc/EmscResponse.h"
+#include "alerts/Models/Services/WeatherAlert/EnvironmentCanada/EnvironmentCanadaResponse.h"
+
 #include "platform/Endpoints/ServiceEndpoints.h"
 #include "platform/Http/HttpClient.h"
 #include "platform/Logging/ILogger.h"
@@ -30,6 +34,23 @@ public:
     {
         return QStringLiteral("Corvanel.Weather/1.0 (weather-app; ") + contact + u')';
     }
+
+    // Environment Canada: the Atom feed of one province or territory, GET
+    // /rss/warning/{code}_e.xml for the code in any case (letters only); the coordinates only go
+    // into the log lines. The feed is read as XML, with no document type declarations.
+    std::optional<Models::Services::WeatherAlert::EnvironmentCanada::EnvironmentCanadaResponse>
+    GetEnvironmentCanadaAlertsAsync(const QString& latitude, const QString& longitude, const QString& provinceCode,
+                                    const Platform::CancellationToken& cancellationToken = {}) const;
+
+    // EMSC earthquakes within radiusKm of the point, GET /fdsnws/event/1/query (text frame).
+    std::optional<Models::Services::WeatherAlert::Emsc::EmscResponse>
+    GetEmscAlertsAsync(const QString& latitude, const QString& longitude, int radiusKm = 500,
+                       const Platform::CancellationToken& cancellationToken = {}) const;
+
+    // DWD: the warnings file of all Germany, the same request for every point (text frame).
+    std::optional<Models::Services::WeatherAlert::Dwd::DwdAlertsResponse>
+    GetDwdAlertsAsync(const QString& latitude, const QString& longitude,
+                      const Platform::CancellationToken& cancellationToken = {}) const;
 
     // Asks httpClient to close every connection after its answer and adds the User-Agent from
     // endpoints.UserAgentContact() unless the client already has one. Both changes are
