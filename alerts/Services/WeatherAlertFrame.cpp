@@ -8,6 +8,7 @@
 #include "platform/Http/HttpStatusCode.h"
 #include "platform/Json/JsonContractError.h"
 #include "platform/Logging/LogException.h"
+#include "platform/Logging/MessageTemplate.h"
 #include "platform/Threading/OperationCanceledException.h"
 
 #include <algorithm>
@@ -30,11 +31,21 @@ public:
     }
 };
 
+// The request's values in order, as many as the line's text has placeholders: every line takes
+// the coordinates first, and only some name the further values (a radius) after them.
+std::vector<LogValue> ArgumentsFor(const QString& text, std::vector<LogValue> values)
+{
+    const auto count = static_cast<std::size_t>(MessageTemplate::PlaceholderNames(text).size());
+    if (values.size() > count)
+        values.resize(count);
+    return values;
+}
+
 void LogFailure(ILogger& logger, LogLevel level, const QString& text, const LogException& exception,
                 const std::vector<LogValue>& arguments)
 {
     if (logger.IsEnabled(level))
-        logger.Log(level, std::nullopt, text, arguments, exception);
+        logger.Log(level, std::nullopt, text, ArgumentsFor(text, arguments), exception);
 }
 
 void LogFetching(ILogger& logger, const QString& text, const std::vector<LogValue>& arguments)

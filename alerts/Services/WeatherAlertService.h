@@ -2,14 +2,13 @@
 #pragma once
 
 #include "alerts/Models/Services/WeatherAlert/Bom/BomAlertsResponse.h"
+#include "alerts/Models/Services/WeatherAlert/Dwd/DwdAlertsResponse.h"
+#include "alerts/Models/Services/WeatherAlert/Emsc/EmscResponse.h"
+#include "alerts/Models/Services/WeatherAlert/EnvironmentCanada/EnvironmentCanadaResponse.h"
 #include "alerts/Models/Services/WeatherAlert/Gdacs/GdacsResponse.h"
 #include "alerts/Models/Services/WeatherAlert/Meteoalarm/MeteoalarmResponse.h"
 #include "alerts/Models/Services/WeatherAlert/Nws/NwsAlertsResponse.h"
 #include "alerts/Services/WeatherAlertFrame.h"
-
-#include "alerts/Models/Services/WeatherAlert/Dwd/DwdAlertsResponse.h"
-#include "alerts/Models/Services/WeatherAlert/Emsc/EmscResponse.h"
-#include "alerts/Models/Services/WeatherAlert/EnvironmentCanada/EnvironmentCanadaResponse.h"
 
 #include "platform/Endpoints/ServiceEndpoints.h"
 #include "platform/Http/HttpClient.h"

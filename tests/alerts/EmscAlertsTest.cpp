@@ -52,6 +52,10 @@ TEST_F(EmscAlertsTest, EveryFailureIsOneErrorRow)
     }
     EXPECT_FALSE(Service(AnsweringWith(200, "{}")).GetEmscAlertsAsync("51.5", "-0.12", 500, Platform::CancellationToken::Cancelled()));
     EXPECT_EQ(Lines(), (QStringList{fetching, failed})) << "a cancellation is an error like any other";
+    const auto records = Logger->Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].Args.size(), 3u);
+    EXPECT_EQ(records[1].Args.size(), 2u) << "one value per placeholder: the radius is not on the error line";
 }
 
 } // namespace
