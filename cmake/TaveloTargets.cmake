@@ -17,6 +17,8 @@ function(tavelo_library name)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     tavelo_warnings(${name})
+    # The meta-type description lets a QML module declare the library's classes from outside.
+    qt_extract_metatypes(${name})
 endfunction()
 
 # tavelo_test(prefix name SOURCES ... LIBS ... [ENVIRONMENT ...])

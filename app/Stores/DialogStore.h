@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QObject>
+
 #include <memory>
 
 namespace Corvanel::Weather::ViewModels {
@@ -8,12 +10,21 @@ class ModalDialogViewModel;
 class ModalContentDialogViewModel;
 } // namespace Corvanel::Weather::ViewModels
 
+// The dialogs' classes live in the view models' library, which also compiles this header's
+// meta-object, so that the stores do not link the view models.
+Q_MOC_INCLUDE("app/ViewModels/ModalDialogViewModel.h")
+Q_MOC_INCLUDE("app/ViewModels/ModalContentDialogViewModel.h")
+
 namespace Corvanel::Weather::Stores {
 
 // The two in-window dialogs every page uses: the container hands in its single instances, so
-// every holder shows and drives the same two.
-class DialogStore final
+// every holder shows and drives the same two. A QObject so that layouts can open it.
+class DialogStore final : public QObject
 {
+    Q_OBJECT
+    Q_PROPERTY(Corvanel::Weather::ViewModels::ModalDialogViewModel* ModalDialog READ qmlModalDialog CONSTANT)
+    Q_PROPERTY(Corvanel::Weather::ViewModels::ModalContentDialogViewModel* ModalContentDialog READ qmlModalContentDialog CONSTANT)
+
 public:
     DialogStore(std::shared_ptr<ViewModels::ModalDialogViewModel> modalDialog,
                 std::shared_ptr<ViewModels::ModalContentDialogViewModel> modalContentDialog)
@@ -26,6 +37,9 @@ public:
     const std::shared_ptr<ViewModels::ModalContentDialogViewModel> &ModalContentDialog() const { return _modalContentDialog; }
 
 private:
+    ViewModels::ModalDialogViewModel *qmlModalDialog() const { return _modalDialog.get(); }
+    ViewModels::ModalContentDialogViewModel *qmlModalContentDialog() const { return _modalContentDialog.get(); }
+
     std::shared_ptr<ViewModels::ModalDialogViewModel> _modalDialog;
     std::shared_ptr<ViewModels::ModalContentDialogViewModel> _modalContentDialog;
 };

@@ -418,3 +418,24 @@ TEST_F(InstalledResources, FontFamiliesRegisterTheFilesThatMatchTheirStem)
     EXPECT_EQ(ThemeContext::Current().Host().FindResource("OpenSans")->value<FontFamilyPtr>().get(), family.get());
     EXPECT_TRUE(ThemeContext::Current().Host().FindResource("Inria")->value<FontFamilyPtr>()->Files.isEmpty());
 }
+
+TEST(QmlSnapshotHarness, RequiredPropertiesComeFromInitialProperties)
+{
+    const QByteArray view = "import QtQuick\nItem {\n    required property var viewModel\n"
+                            "    required property string title\n"
+                            "    property string shown: title + \" \" + viewModel.objectName\n}";
+    QObject viewModel;
+    viewModel.setObjectName(QStringLiteral("dashboard"));
+    {
+        QmlSnapshot scene;
+        ASSERT_TRUE(scene.Load(view, QStringLiteral("View.qml"),
+                               {{QStringLiteral("viewModel"), QVariant::fromValue(&viewModel)},
+                                {QStringLiteral("title"), QStringLiteral("Today")}}))
+            << scene.Warnings().join('\n').toStdString();
+        EXPECT_EQ(scene.Root()->property("shown").toString(), "Today dashboard");
+        EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
+    }
+    QmlSnapshot scene;
+    EXPECT_FALSE(scene.Load(view, QStringLiteral("View.qml"), {{QStringLiteral("title"), QStringLiteral("Today")}}));
+    EXPECT_TRUE(scene.Warnings().join('\n').contains(QLatin1String("viewModel"))) << scene.Warnings().join('\n').toStdString();
+}

@@ -49,7 +49,7 @@ void EnsureGuiApplication()
     new QGuiApplication(argc, argv); // lives for the whole test run
 }
 
-QmlSnapshot::QmlSnapshot(QSize windowSize)
+QmlSnapshot::QmlSnapshot(QSize windowSize, EngineSetup setup)
 {
     EnsureGuiApplication();
     {
@@ -58,7 +58,10 @@ QmlSnapshot::QmlSnapshot(QSize windowSize)
     }
     g_previous = qInstallMessageHandler(Record);
     m_engine = std::make_unique<QQmlEngine>();
-    PrepareQmlEngine(*m_engine);
+    if (setup)
+        setup(*m_engine);
+    else
+        PrepareQmlEngine(*m_engine);
     // The engine prints its warnings through qWarning, so the handler sees them all.
     m_window = std::make_unique<QQuickWindow>();
     m_window->resize(windowSize);
@@ -74,22 +77,22 @@ QmlSnapshot::~QmlSnapshot()
     g_previous = nullptr;
 }
 
-bool QmlSnapshot::Load(const QByteArray &qml, const QString &name)
+bool QmlSnapshot::Load(const QByteArray &qml, const QString &name, const QVariantMap &initialProperties)
 {
     QQmlComponent component(m_engine.get());
     component.setData(qml, QUrl(QStringLiteral("qrc:/tests/") + name));
-    return Finish(component);
+    return Finish(component, initialProperties);
 }
 
-bool QmlSnapshot::Load(const QUrl &url)
+bool QmlSnapshot::Load(const QUrl &url, const QVariantMap &initialProperties)
 {
     QQmlComponent component(m_engine.get(), url);
-    return Finish(component);
+    return Finish(component, initialProperties);
 }
 
-bool QmlSnapshot::Finish(QQmlComponent &component)
+bool QmlSnapshot::Finish(QQmlComponent &component, const QVariantMap &initialProperties)
 {
-    QObject *object = component.create();
+    QObject *object = component.createWithInitialProperties(initialProperties);
     m_root = qobject_cast<QQuickItem *>(object);
     if (!m_root) {
         QMutexLocker lock(&g_mutex);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -28,15 +29,21 @@ void EnsureGuiApplication();
 class QmlSnapshot
 {
 public:
-    explicit QmlSnapshot(QSize windowSize = {320, 240});
+    // Prepares the engine before anything loads; none: the UI layer's own PrepareQmlEngine.
+    // Tests of the application's QML pass the program's set-up (Weather::Qml::PrepareEngine).
+    using EngineSetup = void (*)(QQmlEngine &engine);
+
+    explicit QmlSnapshot(QSize windowSize = {320, 240}, EngineSetup setup = nullptr);
     ~QmlSnapshot();
     QmlSnapshot(const QmlSnapshot &) = delete;
     QmlSnapshot &operator=(const QmlSnapshot &) = delete;
 
-    // `qml` is the component's text; `name` names it in messages. Returns false (with the
-    // errors among the warnings) when it cannot be built.
-    bool Load(const QByteArray &qml, const QString &name = QStringLiteral("Snapshot.qml"));
-    bool Load(const QUrl &url);
+    // `qml` is the component's text; `name` names it in messages. `initialProperties` are set
+    // before the component completes, as its required properties need (a view's viewModel).
+    // Returns false (with the errors among the warnings) when it cannot be built.
+    bool Load(const QByteArray &qml, const QString &name = QStringLiteral("Snapshot.qml"),
+              const QVariantMap &initialProperties = {});
+    bool Load(const QUrl &url, const QVariantMap &initialProperties = {});
 
     QQuickItem *Root() const { return m_root; }
     QQuickWindow *Window() const { return m_window.get(); }
@@ -54,7 +61,7 @@ public:
     const QStringList &Warnings() const;
 
 private:
-    bool Finish(QQmlComponent &component);
+    bool Finish(QQmlComponent &component, const QVariantMap &initialProperties);
 
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
