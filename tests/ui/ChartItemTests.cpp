@@ -113,12 +113,11 @@ TEST(ColumnChartItem, LabelsComeFromTheCallbacksAndEmptyOnesKeepTheirPlace)
     const QImage image = scene.Grab();
     scene.SavePng(QStringLiteral("column-chart-labels.png"));
 
-    // Every separator asks the callback, 0 and the top included.
-    const std::vector<double> separators = chart->ValueSeparators();
-    ASSERT_EQ(separators.size(), 7u);
-    EXPECT_EQ(chart->YLabel(separators.front()), "0.00");
-    EXPECT_EQ(chart->YLabel(separators.back()), "0.12");
-    ASSERT_EQ(chart->TimeTicks().size(), 6u);
+    // Every separator asks the callback, 0 and the top included; empty time labels are kept.
+    ASSERT_EQ(chart->ValueLabels().size(), 7u);
+    EXPECT_EQ(chart->ValueLabels().front(), "0.00");
+    EXPECT_EQ(chart->ValueLabels().back(), "0.12");
+    EXPECT_EQ(chart->TimeLabels(), (std::vector<QString>{"", "", "", "3 AM", "", ""}));
 
     // The one non-empty time label stands under its own slot, not moved into the first.
     const ColumnChartLayout layout = chart->Layout();

@@ -36,10 +36,12 @@ ColumnChart::ColumnChart(QQuickItem *parent) : QQuickPaintedItem(parent)
     m_toolTip = new ChartToolTip(this);
     for (auto signal : {&ColumnChart::lookChanged, &ColumnChart::axesChanged, &ColumnChart::dataChanged})
         connect(this, signal, this, [this] {
+            RebuildAxes();
             update();
             UpdateToolTip();
         });
     connect(this, &ColumnChart::hoveredIndexChanged, this, &ColumnChart::UpdateToolTip);
+    RebuildAxes();
 }
 
 ColumnChart::~ColumnChart() = default;
@@ -84,17 +86,22 @@ void ColumnChart::SetToolTipFormatter(ToolTipFormatter formatter)
     emit hoveredIndexChanged(); // the shown text may change
 }
 
-std::vector<double> ColumnChart::ValueSeparators() const
+void ColumnChart::RebuildAxes()
 {
-    return AxisTicks::ValueSeparators(m_yMinLimit, m_yMaxLimit, m_yMinStep);
-}
-
-std::vector<double> ColumnChart::TimeTicks() const
-{
-    if (m_points.empty())
-        return {};
-    return AxisTicks::TimeTicks(m_points.front().X, m_points.back().X, m_xInterval,
-                                m_minSeparators);
+    m_yAxis.Values = AxisTicks::ValueSeparators(m_yMinLimit, m_yMaxLimit, m_yMinStep);
+    m_xAxis.Values = m_points.empty() ? std::vector<double>()
+                                      : AxisTicks::TimeTicks(m_points.front().X, m_points.back().X,
+                                                             m_xInterval, m_minSeparators);
+    m_yAxis.Texts.clear();
+    m_xAxis.Texts.clear();
+    const QFontMetricsF metrics(Font(m_labelSize));
+    m_yLabelWidth = 0;
+    for (double value : m_yAxis.Values) {
+        m_yAxis.Texts.push_back(YLabel(value));
+        m_yLabelWidth = std::max(m_yLabelWidth, metrics.horizontalAdvance(m_yAxis.Texts.back()));
+    }
+    for (double tick : m_xAxis.Values)
+        m_xAxis.Texts.push_back(XLabel(tick));
 }
 
 QString ColumnChart::XLabel(double x) const
@@ -127,8 +134,7 @@ ColumnChartLayout ColumnChart::Layout() const
     input.ColumnPadding = m_columnPadding;
     input.YMin = m_yMinLimit;
     input.YMax = m_yMaxLimit;
-    for (double value : ValueSeparators())
-        input.YLabelWidth = std::max(input.YLabelWidth, labels.horizontalAdvance(YLabel(value)));
+    input.YLabelWidth = m_yLabelWidth;
     input.LabelHeight = labels.height();
     input.TitleHeight = m_yTitle.isEmpty() ? 0 : QFontMetricsF(Font(m_yTitleSize)).height();
     input.TitlePadding = m_yTitlePadding;
@@ -147,8 +153,8 @@ void ColumnChart::paint(QPainter *painter)
             painter->fillRect(band, section.Fill);
     }
 
-    const std::vector<double> separators = ValueSeparators();
-    const std::vector<double> ticks = TimeTicks();
+    const std::vector<double> &separators = m_yAxis.Values;
+    const std::vector<double> &ticks = m_xAxis.Values;
     painter->setRenderHint(QPainter::Antialiasing, false);
     for (double value : separators)
         painter->fillRect(HorizontalSeparator(layout.YToPixel(value), plot), m_ySeparatorColor);
@@ -170,16 +176,16 @@ void ColumnChart::paint(QPainter *painter)
     const QFontMetricsF metrics(labelFont);
     painter->setFont(labelFont);
     painter->setPen(m_labelColor);
-    for (double value : separators) {
-        const double y = layout.YToPixel(value);
+    for (std::size_t i = 0; i < separators.size(); ++i) {
+        const double y = layout.YToPixel(separators[i]);
         painter->drawText(QRectF(0, y - metrics.height() / 2, layout.YLabelRight(), metrics.height()),
-                          Qt::AlignRight | Qt::AlignVCenter, YLabel(value));
+                          Qt::AlignRight | Qt::AlignVCenter, m_yAxis.Texts[i]);
     }
-    for (double tick : ticks) {
-        const QString text = XLabel(tick);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const QString &text = m_xAxis.Texts[i];
         if (text.isEmpty())
             continue;
-        const double x = layout.XToPixel(tick);
+        const double x = layout.XToPixel(ticks[i]);
         const double width = metrics.horizontalAdvance(text) + 2;
         painter->drawText(QRectF(x - width / 2, layout.XLabelTop(), width, metrics.height()),
                           Qt::AlignHCenter | Qt::AlignTop, text);

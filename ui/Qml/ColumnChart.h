@@ -18,8 +18,9 @@ namespace Corvanel::Ui {
 // A column chart on a time axis with a fixed interval: one column per point, a value axis
 // with its title, shaded sections and a tooltip for the hovered or touched column. The look
 // is set in QML; the data (points, sections, label and tooltip callbacks) is set from C++ by
-// the host, which may call the callbacks' owner only on the UI thread. Painted with QPainter,
-// so it draws the same under the software renderer and OpenGL.
+// the host on the UI thread. The callbacks run there too, when data or settings change; painting,
+// which a threaded render loop does on its own thread, only reads their texts. Painted with
+// QPainter, so it draws the same under the software renderer and OpenGL.
 class ChartToolTip;
 
 class ColumnChart : public QQuickPaintedItem
@@ -69,11 +70,11 @@ public:
     void SetYLabeler(Labeler labeler);
     void SetToolTipFormatter(ToolTipFormatter formatter);
 
-    // What the chart would draw now, for tests and the host's own checks.
-    std::vector<double> ValueSeparators() const;
-    std::vector<double> TimeTicks() const;
-    QString XLabel(double x) const;
-    QString YLabel(double y) const;
+    // What the chart draws now: the axes' positions and their labels' texts.
+    const std::vector<double> &ValueSeparators() const { return m_yAxis.Values; }
+    const std::vector<QString> &ValueLabels() const { return m_yAxis.Texts; }
+    const std::vector<double> &TimeTicks() const { return m_xAxis.Values; }
+    const std::vector<QString> &TimeLabels() const { return m_xAxis.Texts; }
     ColumnChartLayout Layout() const;
 
     // Shows the tooltip of the point under this item position (none off the plot); a hover
@@ -146,7 +147,10 @@ protected:
 private:
     QFont Font(qreal pixelSize) const;
     void SetHovered(int index);
+    void RebuildAxes();
     void UpdateToolTip();
+    QString XLabel(double x) const;
+    QString YLabel(double y) const;
     template <typename T> void Assign(T &field, const T &value, void (ColumnChart::*signal)());
 
     std::vector<ChartColumn> m_points;
@@ -154,6 +158,15 @@ private:
     Labeler m_xLabeler;
     Labeler m_yLabeler;
     ToolTipFormatter m_toolTipFormatter;
+
+    struct Axis
+    {
+        std::vector<double> Values;
+        std::vector<QString> Texts;
+    };
+    Axis m_yAxis;
+    Axis m_xAxis;
+    double m_yLabelWidth = 0;
 
     QColor m_fill = QColor(0x64, 0xA2, 0xFF);
     QColor m_stroke = Qt::black;
