@@ -4,11 +4,15 @@
 #include "platform/Xml/XmlCharacterData.h"
 #include "platform/Xml/XmlContractError.h"
 
+#include <QSet>
+
 #include <pugixml.hpp>
 
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -51,20 +55,29 @@ QualifiedName Split(std::string_view name)
     return parts;
 }
 
-// The namespace bindings in scope, innermost last.
+// The namespace bindings in scope: per prefix a stack of URIs, innermost last, so that a lookup
+// costs the same however many declarations a document makes.
 class NamespaceScope
 {
 public:
-    std::size_t Mark() const { return _bindings.size(); }
-    void Restore(std::size_t mark) { _bindings.resize(mark); }
+    std::size_t Mark() const { return _declared.size(); }
+    void Restore(std::size_t mark)
+    {
+        while (_declared.size() > mark) {
+            auto found = _byPrefix.find(_declared.back());
+            found->second.pop_back();
+            _declared.pop_back();
+        }
+    }
 
     // Takes the xmlns declarations among an element's attributes into scope.
     void Declare(const pugi::xml_node& element)
     {
+        std::unordered_set<std::string> declaredHere;
         for (const pugi::xml_attribute& attribute : element.attributes()) {
             const std::string_view name = attribute.name();
             if (name == "xmlns") {
-                _bindings.emplace_back(std::string(), XmlDetail::DecodeCharacterData(attribute.value()));
+                Bind(declaredHere, std::string(), XmlDetail::DecodeCharacterData(attribute.value()));
             } else if (name.starts_with("xmlns:")) {
                 const std::string_view prefix = name.substr(6);
                 if (prefix.empty() || prefix.find(':') != std::string_view::npos || prefix == "xmlns")
@@ -74,7 +87,7 @@ public:
                     Fail("the namespace prefix '" + std::string(prefix) + "' is declared empty");
                 if (prefix == "xml" && uri != QLatin1StringView(XmlNamespace.data(), XmlNamespace.size()))
                     Fail("the prefix 'xml' is bound to another namespace");
-                _bindings.emplace_back(std::string(prefix), std::move(uri));
+                Bind(declaredHere, std::string(prefix), std::move(uri));
             }
         }
     }
@@ -86,17 +99,25 @@ public:
             return QString();
         if (prefix == "xml")
             return QString::fromLatin1(XmlNamespace.data(), static_cast<qsizetype>(XmlNamespace.size()));
-        for (auto it = _bindings.rbegin(); it != _bindings.rend(); ++it) {
-            if (it->first == prefix)
-                return it->second;
-        }
+        const auto found = _byPrefix.find(std::string(prefix));
+        if (found != _byPrefix.end() && !found->second.empty())
+            return found->second.back();
         if (prefix.empty())
             return QString();
         Fail("the namespace prefix '" + std::string(prefix) + "' is not declared");
     }
 
 private:
-    std::vector<std::pair<std::string, QString>> _bindings;
+    void Bind(std::unordered_set<std::string>& declaredHere, std::string prefix, QString uri)
+    {
+        if (!declaredHere.insert(prefix).second)
+            Fail("the namespace prefix '" + prefix + "' is declared twice on one element");
+        _byPrefix[prefix].push_back(std::move(uri));
+        _declared.push_back(std::move(prefix));
+    }
+
+    std::unordered_map<std::string, std::vector<QString>> _byPrefix;
+    std::vector<std::string> _declared; // every binding in scope, in order, by prefix
 };
 
 bool IsNamespaceDeclaration(std::string_view name)
@@ -112,6 +133,7 @@ void Open(const pugi::xml_node& element, XmlElement& target, NamespaceScope& sco
     target.LocalName = QString::fromUtf8(name.Local.data(), static_cast<qsizetype>(name.Local.size()));
     target.NamespaceUri = scope.Resolve(name.Prefix, false);
     target.Text = QString::fromUtf8("", 0);
+    QSet<std::pair<QString, QString>> seen; // namespace and local name, so a check costs the same for any count
     for (const pugi::xml_attribute& attribute : element.attributes()) {
         if (IsNamespaceDeclaration(attribute.name()))
             continue;
@@ -119,10 +141,10 @@ void Open(const pugi::xml_node& element, XmlElement& target, NamespaceScope& sco
         XmlAttribute resolved{QString::fromUtf8(attributeName.Local.data(), static_cast<qsizetype>(attributeName.Local.size())),
                               scope.Resolve(attributeName.Prefix, true),
                               XmlDetail::DecodeCharacterData(attribute.value())};
-        for (const XmlAttribute& earlier : target.Attributes) {
-            if (earlier.LocalName == resolved.LocalName && earlier.NamespaceUri == resolved.NamespaceUri)
-                Fail("the attribute '" + std::string(attribute.name()) + "' occurs twice");
-        }
+        const std::pair<QString, QString> expanded{resolved.NamespaceUri, resolved.LocalName};
+        if (seen.contains(expanded))
+            Fail("the attribute '" + std::string(attribute.name()) + "' occurs twice");
+        seen.insert(expanded);
         target.Attributes.push_back(std::move(resolved));
     }
 }

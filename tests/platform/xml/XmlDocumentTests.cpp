@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"UndeclaredAttributePrefix", "<a p:b='1'/>", "'p' is not declared"},
                     RefusedCase{"PrefixDeclaredEmpty", "<p:a xmlns:p=''/>", "declared empty"},
                     RefusedCase{"DuplicateAttribute", "<a b='1' b='2'/>", "occurs twice"},
+                    RefusedCase{"DefaultNamespaceDeclaredTwice", "<a xmlns='u' xmlns='v'/>", "declared twice"},
+                    RefusedCase{"PrefixDeclaredTwice", "<a xmlns:p='u' xmlns:p='v'/>", "declared twice"},
                     RefusedCase{"SameExpandedAttributeTwice", "<a xmlns:p='u' xmlns:q='u' p:b='1' q:b='2'/>", "occurs twice"},
                     RefusedCase{"NestedTooDeep", Nested(XmlDocument::MaxDepth + 1), "nested deeper"}));
 
@@ -125,6 +127,17 @@ TEST(XmlDocument, NamesResolveThroughTheDeclarationsInScope)
     EXPECT_TRUE(entry.Children.at(2).NamespaceUri.isEmpty());
     EXPECT_TRUE(entry.Children.at(2).Children.at(0).NamespaceUri.isEmpty());
     EXPECT_EQ(entry.Children.at(3).NamespaceUri, QStringLiteral("urn:other"));
+}
+
+TEST(XmlDocument, DeclarationsEndWithTheirElement)
+{
+    const XmlElement root = XmlDocument::Parse("<a xmlns='urn:1' xmlns:p='urn:p1'>"
+                                               "<b xmlns='urn:2' xmlns:p='urn:p2'><p:c/></b><p:d/><e/></a>");
+    EXPECT_EQ(root.Children.at(0).NamespaceUri, QStringLiteral("urn:2"));
+    EXPECT_EQ(root.Children.at(0).Children.at(0).NamespaceUri, QStringLiteral("urn:p2"));
+    EXPECT_EQ(root.Children.at(1).NamespaceUri, QStringLiteral("urn:p1"));
+    EXPECT_EQ(root.Children.at(2).NamespaceUri, QStringLiteral("urn:1"));
+    EXPECT_THROW(XmlDocument::Parse("<a><b xmlns:p='urn:p'/><p:c/></a>"), XmlContractError);
 }
 
 TEST(XmlDocument, TextDecodesBuiltInAndCharacterReferencesOnly)
