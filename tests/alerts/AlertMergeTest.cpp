@@ -3,10 +3,16 @@
 // shared rule.
 #include "alerts/Helpers/Services/WeatherAlertAnswers.h"
 #include "alerts/Models/Implementation/WeatherAlerts/CombinedWeatherAlertInformation.h"
+#include "alerts/Models/Services/WeatherAlert/Bom/BomAlertsResponse.h"
 #include "alerts/Models/Services/WeatherAlert/Dwd/DwdAlertsResponse.h"
 #include "alerts/Models/Services/WeatherAlert/Emsc/EmscResponse.h"
+#include "alerts/Models/Services/WeatherAlert/EnvironmentCanada/EnvironmentCanadaResponse.h"
+#include "alerts/Models/Services/WeatherAlert/Gdacs/GdacsResponse.h"
+#include "alerts/Models/Services/WeatherAlert/Meteoalarm/MeteoalarmResponse.h"
+#include "alerts/Models/Services/WeatherAlert/Nws/NwsAlertsResponse.h"
 
 #include "platform/Json/JsonContractReader.h"
+#include "platform/Xml/XmlContractReader.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +42,45 @@ constexpr const char *EmscNoProperties = R"({"features": [{"id": "q1"}, {"id": "
 constexpr const char *EmscNoFeatures = R"({"features": []})";
 constexpr const char *DwdOneStorm = R"({"time": 1714550400000, "warnings": {"105": {"0":
     {"event": "STURMBÖEN", "level": 2, "start": 1714550400000, "regionName": "Berlin"}}}})";
+
+// One entry per service, each listed with a time earlier than the service before it.
+constexpr const char *MeteoalarmOne = R"({"country": "FR", "alerts": [
+    {"id": "m1", "awareness_level": 2, "onset": "2024-05-01T18:00:00Z"}]})";
+constexpr const char *NwsOne = R"({"features": [{"properties": {"id": "n1", "onset": "2024-05-01T17:00:00Z"}}]})";
+constexpr const char *GdacsOne = R"({"features": [{"properties": {"eventid": "7", "alertlevel": "Orange",
+    "fromdate": "2024-05-01T16:00:00"}}]})";
+constexpr const char *BomOne = R"({"warnings": [{"id": "b1", "issue_time": "2024-05-01T14:00:00Z"}]})";
+constexpr const char *CanadaOne = R"(<feed xmlns="http://www.w3.org/2005/Atom"><entry><id>e1</id>
+    <capAlert xmlns="urn:oasis:names:tc:emergency:cap:1.2"><identifier>e1</identifier>
+    <sent>2024-05-01T15:00:00Z</sent><info><event>rainfall</event></info></capAlert></entry></feed>)";
+
+TEST(AlertMerge, AllSevenAnswersInTheFixedServiceOrder)
+{
+    const auto meteoalarm = Read<Meteoalarm::MeteoalarmResponse>(MeteoalarmOne);
+    const auto nws = Read<Nws::NwsAlertsResponse>(NwsOne);
+    const auto gdacs = Read<Gdacs::GdacsResponse>(GdacsOne);
+    const auto canada = Corvanel::Platform::ReadXmlContract<EnvironmentCanada::EnvironmentCanadaResponse>(
+        QByteArray(CanadaOne));
+    const auto bom = Read<Bom::BomAlertsResponse>(BomOne);
+    const auto emsc = Read<Emsc::EmscResponse>(EmscTwoQuakes);
+    const auto dwd = Read<Dwd::DwdAlertsResponse>(DwdOneStorm);
+    ASSERT_TRUE(meteoalarm && nws && gdacs && bom && emsc && dwd);
+
+    const CombinedWeatherAlertInformation merged(meteoalarm.get(), nws.get(), gdacs.get(), &canada, bom.get(),
+                                                 emsc.get(), dwd.get(), QStringLiteral("48.85"),
+                                                 QStringLiteral("2.35"));
+    const QStringList order{QStringLiteral("Meteoalarm"), QStringLiteral("NWS"), QStringLiteral("GDACS"),
+                            QStringLiteral("Environment Canada"), QStringLiteral("BOM Australia"),
+                            QStringLiteral("EMSC"), QStringLiteral("DWD")};
+    EXPECT_EQ(merged.DataSources, order);
+    QStringList itemSources;
+    for (const auto &item : merged.Alerts)
+        itemSources << item.Source;
+    QStringList expected = order;
+    expected.insert(6, QStringLiteral("EMSC")); // two quakes
+    EXPECT_EQ(itemSources, expected);
+    EXPECT_EQ(merged.RegionCode, QStringLiteral("FR"));
+}
 
 TEST(AlertMerge, GroupsFollowTheServiceOrderNotTheirTimes)
 {
