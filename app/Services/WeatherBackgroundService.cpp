@@ -3,6 +3,7 @@
 
 #include "app/Logging/LogEvents.h"
 #include "app/Logging/LoggerExtensions.h"
+#include "app/Services/CachedDataSet.h"
 #include "app/Services/RefreshTimer.h"
 
 #include "platform/Http/HttpFailure.h"
@@ -41,23 +42,6 @@ public:
 // Ends the loop's waiting when the stopping signal or a restart fires.
 struct LoopCancelled {};
 
-// A request's ending: its value (none when it yielded nothing) or what it threw. Requests
-// never fail their task, so one abandoned at the time limit reports nothing later.
-template <typename T>
-struct Outcome {
-    std::optional<T> Value;
-    std::exception_ptr Error;
-};
-
-template <typename T>
-using OutcomeTask = Task<Outcome<T>>;
-
-template <typename T>
-OutcomeTask<T> NoRequest()
-{
-    return OutcomeTask<T>::FromResult(Outcome<T>{});
-}
-
 template <typename T>
 void Observe(const Task<T> &task)
 {
@@ -69,17 +53,14 @@ QString DateText(const QDate &date)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-bool IsEmpty(const Stores::OptionalSunMoonPoint &point)
-{
-    if (!point)
-        return true;
-    for (const QString *text : {&point->Sunrise(), &point->Sunset(), &point->DayLength(), &point->Moonrise(),
-                                &point->Moonset(), &point->MoonPhase(), &point->MoonIlluminationPercentage(),
-                                &point->GoldenHour()})
-        if (!text->isEmpty())
-            return false;
-    return true;
-}
+const CacheMessages YesterdayHourlyMessages{
+    &LoggerExtensions::YesterdayHourlyForecastCacheHit, LogEvents::Weather::YesterdayHourlyForecastCacheHit,
+    &LoggerExtensions::YesterdayHourlyForecastCacheStale, LogEvents::Weather::YesterdayHourlyForecastCacheStale};
+const CacheMessages YesterdayDailyMessages{
+    &LoggerExtensions::YesterdayDailyForecastCacheHit, LogEvents::Weather::YesterdayDailyForecastCacheHit,
+    &LoggerExtensions::YesterdayDailyForecastCacheStale, LogEvents::Weather::YesterdayDailyForecastCacheStale};
+const CacheMessages SunMoonMessages{&LoggerExtensions::SunriseSunsetCacheHit, LogEvents::Weather::SunriseSunsetCacheHit,
+                                    &LoggerExtensions::SunriseSunsetCacheStale, LogEvents::Weather::SunriseSunsetCacheStale};
 
 } // namespace
 
@@ -93,7 +74,8 @@ struct WeatherBackgroundService::CycleResults {
     std::optional<Stores::DailyForecastList> YesterdayDaily;
     std::optional<Stores::AirQualityRecord> AirQuality;
     Stores::OptionalSunMoonPoint SunMoon;
-    bool AnyWebValue = false;
+    // The attempt number of a cycle that fetched something; 0 when no request brought a value.
+    int Attempt = 0;
 };
 
 WeatherBackgroundService::WeatherBackgroundService(std::shared_ptr<Stores::PreferencesStore> preferences,
@@ -230,7 +212,7 @@ Task<void> WeatherBackgroundService::ExecuteAsync(CancellationToken stoppingToke
     const CancellationToken token = CancellationToken::Linked(stoppingToken, _stopping.Token());
     _runThread = std::thread([self = shared_from_this(), token, done]() mutable {
         try {
-            self->RunCycle();
+            self->RunCycle(token);
             self->RunLoop(token);
             done.SetResult();
         } catch (...) {
@@ -272,7 +254,7 @@ Task<void> WeatherBackgroundService::FetchAsync()
         done.SetResult();
         return done.GetTask();
     }
-    auto job = _cyclePool.Run([self = shared_from_this()] { self->RunCycle(); });
+    auto job = _cyclePool.Run([self = shared_from_this()] { self->RunCycle(self->_stopping.Token()); });
     job.OnCompleted([job, done]() mutable {
         (void)job.Exception(); // only a shutdown of the pool ends a job early
         done.SetResult();
@@ -328,7 +310,7 @@ void WeatherBackgroundService::RunLoop(const CancellationToken &stoppingToken)
                     if (_waiter->Wait(std::chrono::milliseconds(std::llround(backoff * 1000.0)), linked))
                         throw LoopCancelled{};
                 }
-                RunCycle();
+                RunCycle(stoppingToken);
             }
         } catch (const LoopCancelled &) {
             if (!stoppingToken.IsCancellationRequested()) {
@@ -347,6 +329,8 @@ void WeatherBackgroundService::RunLoop(const CancellationToken &stoppingToken)
                 throw Platform::OperationCanceledException();
         }
     }
+    // The stop came during a cycle (the start's own, or a tick's).
+    LoggerExtensions::LoopStopped(*_logger, LogEvents::Weather::LoopStopped);
 }
 
 // ---- One cycle -----------------------------------------------------------------------------
@@ -354,7 +338,7 @@ void WeatherBackgroundService::RunLoop(const CancellationToken &stoppingToken)
 void WeatherBackgroundService::RunPendingLocationCycle()
 {
     if (_locationCyclePending)
-        RunCycle();
+        RunCycle(_stopping.Token());
 }
 
 void WeatherBackgroundService::Post(std::function<void()> work) const
@@ -365,8 +349,11 @@ void WeatherBackgroundService::Post(std::function<void()> work) const
         work();
 }
 
-void WeatherBackgroundService::RunCycle()
+// A stop cancels the cycle's requests in flight; no cycle starts after it.
+void WeatherBackgroundService::RunCycle(const CancellationToken &stopping)
 {
+    if (stopping.IsCancellationRequested())
+        return;
     if (!_updateLock.try_acquire()) {
         LoggerExtensions::FetchInProgress(*_logger, LogEvents::Weather::FetchInProgress);
         return;
@@ -378,7 +365,7 @@ void WeatherBackgroundService::RunCycle()
         // Elapsed time comes from the monotonic clock: fractional, and immune to clock changes.
         const auto start = std::chrono::steady_clock::now();
         try {
-            RunCycleSteps(start);
+            RunCycleSteps(start, stopping);
         } catch (...) {
             CountFailure(std::current_exception());
         }
@@ -394,178 +381,86 @@ void WeatherBackgroundService::RunCycle()
     }
 }
 
-template <typename T>
-void WeatherBackgroundService::MoveToUiThread(T &records) const
-{
-    if (!_uiThread)
-        return;
-    auto move = [this](QObject *object) {
-        if (object && object->thread() == QThread::currentThread())
-            object->moveToThread(_uiThread);
-    };
-    if constexpr (requires { records.begin(); }) {
-        for (auto &record : records)
-            move(record.get());
-    } else {
-        move(records.get());
-    }
-}
-
-void WeatherBackgroundService::RunCycleSteps(std::chrono::steady_clock::time_point started)
+void WeatherBackgroundService::RunCycleSteps(std::chrono::steady_clock::time_point started,
+                                             const CancellationToken &stopping)
 {
     const auto location = CurrentLocation();
     if (!location) {
         LoggerExtensions::NoLocation(*_logger, LogEvents::Weather::NoLocation);
         return;
     }
+    using Token = CancellationToken;
     const QString latitude = location->Latitude;
     const QString longitude = location->Longitude;
     const QString key = location->Key();
     const QDate today = _clock->LocalNow().date();
-
-    // Each request runs on a worker and keeps whatever it threw; records made there move to
-    // the UI thread before the cycle hands them over.
-    auto start = [this]<typename F>(F request) {
-        using Value = typename std::invoke_result_t<F>::value_type;
-        auto task = _requestPool.Run([request = std::move(request), uiThread = _uiThread]() mutable {
-            Outcome<Value> outcome;
-            try {
-                outcome.Value = request();
-                if (uiThread && outcome.Value) {
-                    auto move = [uiThread](QObject *object) {
-                        if (object && object->thread() == QThread::currentThread())
-                            object->moveToThread(uiThread);
-                    };
-                    if constexpr (requires { outcome.Value->begin(); }) {
-                        for (auto &record : *outcome.Value)
-                            move(record.get());
-                    } else if constexpr (requires { outcome.Value->get(); }) {
-                        move(outcome.Value->get());
-                    }
-                }
-            } catch (...) {
-                outcome.Error = std::current_exception();
-            }
-            return outcome;
-        });
-        Observe(task); // only a pool shutting down fails the task itself
-        return task;
-    };
     const auto providers = _providers;
     const auto logger = _logger;
 
-    CancellationTokenSource a;
-    auto current = start([=, token = a.Token()]() -> std::optional<Stores::DetailedForecastPointPtr> {
+    CycleRequests requests(_requestPool, _uiThread, stopping);
+    auto current = requests.Start([=](const Token &token) -> std::optional<Stores::DetailedForecastPointPtr> {
         auto point = providers->BuildCurrentForecast(latitude, longitude, logger, token);
         return point ? std::optional(std::move(point)) : std::nullopt;
     });
-    auto hourly = start([=, token = a.Token()] { return providers->BuildHourlyForecast(latitude, longitude, logger, token); });
-    auto daily = start([=, token = a.Token()] {
+    auto hourly = requests.Start([=](const Token &token) {
+        return providers->BuildHourlyForecast(latitude, longitude, logger, token);
+    });
+    auto daily = requests.Start([=](const Token &token) {
         return providers->BuildDailyForecast(latitude, longitude, ForecastDays, logger, token);
     });
-    auto airQuality = start([=, token = a.Token()] { return providers->BuildAirQualityPoint(latitude, longitude, logger, token); });
-
-    CancellationTokenSource b;
-    auto cachedHourly = _yesterdayHourlyCacheService.TryLoad(key);
-    OutcomeTask<Stores::HourlyForecastList> yesterdayHourly;
-    if (cachedHourly) {
-        LoggerExtensions::YesterdayHourlyForecastCacheHit(*_logger, LogEvents::Weather::YesterdayHourlyForecastCacheHit);
-        MoveToUiThread(*cachedHourly);
-        yesterdayHourly = NoRequest<Stores::HourlyForecastList>();
-    } else {
-        LoggerExtensions::YesterdayHourlyForecastCacheStale(*_logger, LogEvents::Weather::YesterdayHourlyForecastCacheStale);
-        yesterdayHourly = start([=, token = b.Token(), date = DateText(today.addDays(-1))] {
+    auto airQuality = requests.Start([=](const Token &token) {
+        return providers->BuildAirQualityPoint(latitude, longitude, logger, token);
+    });
+    auto yesterdayHourly = LoadOrRequest(
+        _yesterdayHourlyCacheService, YesterdayHourlyMessages, key, *_logger, requests, _uiThread,
+        [=, date = DateText(today.addDays(-1))](const Token &token) {
             return providers->BuildYesterdayHourlyForecast(latitude, longitude, date, logger, token);
         });
-    }
-
-    CancellationTokenSource c;
-    auto cachedDaily = _yesterdayDailyCacheService.TryLoad(key);
-    OutcomeTask<Stores::DailyForecastList> yesterdayDaily;
-    if (cachedDaily) {
-        LoggerExtensions::YesterdayDailyForecastCacheHit(*_logger, LogEvents::Weather::YesterdayDailyForecastCacheHit);
-        MoveToUiThread(*cachedDaily);
-        yesterdayDaily = NoRequest<Stores::DailyForecastList>();
-    } else {
-        LoggerExtensions::YesterdayDailyForecastCacheStale(*_logger, LogEvents::Weather::YesterdayDailyForecastCacheStale);
-        yesterdayDaily = start([=, token = c.Token(), from = DateText(today.addDays(-3)), to = DateText(today.addDays(-1))] {
+    auto yesterdayDaily = LoadOrRequest(
+        _yesterdayDailyCacheService, YesterdayDailyMessages, key, *_logger, requests, _uiThread,
+        [=, from = DateText(today.addDays(-3)), to = DateText(today.addDays(-1))](const Token &token) {
             return providers->BuildYesterdayDailyForecast(latitude, longitude, from, to, logger, token);
         });
-    }
+    auto sunMoon = LoadOrRequest(_sunMoonCacheService, SunMoonMessages, key, *_logger, requests, _uiThread,
+                                 [=](const Token &token) {
+                                     return providers->BuildSunMoonPoint(latitude, longitude, logger, token);
+                                 });
 
-    CancellationTokenSource d;
-    auto cachedSunMoon = _sunMoonCacheService.TryLoad(key);
-    OutcomeTask<Models::Implementation::SunMoon::SunMoonPoint> sunMoon;
-    if (cachedSunMoon) {
-        LoggerExtensions::SunriseSunsetCacheHit(*_logger, LogEvents::Weather::SunriseSunsetCacheHit);
-        sunMoon = NoRequest<Models::Implementation::SunMoon::SunMoonPoint>();
-    } else {
-        LoggerExtensions::SunriseSunsetCacheStale(*_logger, LogEvents::Weather::SunriseSunsetCacheStale);
-        sunMoon = start([=, token = d.Token()] { return providers->BuildSunMoonPoint(latitude, longitude, logger, token); });
-    }
-
-    // The wait for all seven, on the injected waiter: the groups' 10-second limits first, then
-    // the rest of the cycle's 30 seconds. Requests still running after that are abandoned.
-    auto allDone = std::make_shared<CancellationTokenSource>();
-    auto remaining = std::make_shared<std::atomic<int>>(7);
-    auto countDown = [allDone, remaining] {
-        if (remaining->fetch_sub(1) == 1)
-            allDone->Cancel();
-    };
-    current.OnCompleted(countDown);
-    hourly.OnCompleted(countDown);
-    daily.OnCompleted(countDown);
-    yesterdayHourly.OnCompleted(countDown);
-    yesterdayDaily.OnCompleted(countDown);
-    airQuality.OnCompleted(countDown);
-    sunMoon.OnCompleted(countDown);
-    const CancellationToken finished = allDone->Token();
-    bool allFinished = _waiter->Wait(RequestGroupLimit, finished);
-    if (!allFinished) {
-        a.Cancel();
-        b.Cancel();
-        c.Cancel();
-        d.Cancel();
-        allFinished = _waiter->Wait(std::chrono::seconds(FetchTimeoutSeconds) - RequestGroupLimit, finished);
-    }
-    if (!allFinished)
+    switch (requests.WaitAll(*_waiter, RequestGroupLimit, std::chrono::seconds(FetchTimeoutSeconds))) {
+    case CycleRequests::Ending::Stopped:
+        return; // the host stops: the cancelled requests give nothing to apply or to count
+    case CycleRequests::Ending::TimedOut:
         throw FetchTimeoutError();
+    case CycleRequests::Ending::Finished:
+        break;
+    }
 
     CycleResults results;
     results.Key = key;
     results.Started = started;
-    std::exception_ptr firstError;
-    auto take = [&firstError, &results](const auto &task) {
-        auto outcome = task.Get();
-        if (outcome.Error && !firstError)
-            firstError = outcome.Error;
-        if (outcome.Value)
-            results.AnyWebValue = true;
-        return std::move(outcome.Value);
-    };
-    auto currentValue = take(current);
-    results.Hourly = take(hourly);
-    results.Daily = take(daily);
-    auto freshYesterdayHourly = take(yesterdayHourly);
-    auto freshYesterdayDaily = take(yesterdayDaily);
-    results.AirQuality = take(airQuality);
-    auto freshSunMoon = take(sunMoon);
-    if (firstError)
-        std::rethrow_exception(firstError);
+    OutcomeReader read;
+    auto currentValue = read(current);
+    results.Hourly = read(hourly);
+    results.Daily = read(daily);
+    auto freshYesterdayHourly = read(yesterdayHourly.Request);
+    auto freshYesterdayDaily = read(yesterdayDaily.Request);
+    results.AirQuality = read(airQuality);
+    auto freshSunMoon = read(sunMoon.Request);
+    read.ThrowFirstError();
     results.Current = currentValue ? *currentValue : nullptr;
+    // Saved here on the worker, not on the UI thread.
+    results.YesterdayHourly = yesterdayHourly.Resolve(std::move(freshYesterdayHourly), key);
+    results.YesterdayDaily = yesterdayDaily.Resolve(std::move(freshYesterdayDaily), key);
+    results.SunMoon = sunMoon.Resolve(std::move(freshSunMoon), key);
 
-    // Fresh, non-empty sets go to today's caches here on the worker, not on the UI thread;
-    // sets that came from a cache are not written again.
-    if (freshYesterdayHourly && !freshYesterdayHourly->empty())
-        _yesterdayHourlyCacheService.Save(*freshYesterdayHourly, key);
-    if (freshYesterdayDaily && !freshYesterdayDaily->empty())
-        _yesterdayDailyCacheService.Save(*freshYesterdayDaily, key);
-    if (!IsEmpty(freshSunMoon))
-        _sunMoonCacheService.Save(*freshSunMoon, key);
-    results.YesterdayHourly = freshYesterdayHourly ? std::move(freshYesterdayHourly) : std::move(cachedHourly);
-    results.YesterdayDaily = freshYesterdayDaily ? std::move(freshYesterdayDaily) : std::move(cachedDaily);
-    results.SunMoon = freshSunMoon ? std::move(freshSunMoon) : std::move(cachedSunMoon);
-
+    // The count is settled here, before the cycle ends, so the loop's next wait already sees it.
+    if (read.AnyValue()) {
+        results.Attempt = _consecutiveErrors.exchange(0) + 1;
+        _backoffSeconds = 0;
+    } else {
+        CountFailure(std::make_exception_ptr(Platform::HttpFailure(
+            Platform::HttpFailureKind::RequestFailed, QStringLiteral("No web request of the cycle yielded a value."))));
+    }
     Post([self = shared_from_this(), results = std::move(results)] { self->ApplyResults(results); });
 }
 
@@ -598,14 +493,13 @@ void WeatherBackgroundService::ApplyResults(const CycleResults &results)
     store.SetSunMoonStatusMessage(results.SunMoon ? QStringLiteral("") : SunMoonDataUnavailable);
     _shownKey = results.Key;
 
-    // A cycle in which no request brought anything leaves the time of the last update alone.
-    if (results.AnyWebValue)
-        _statusStore->SetLastUpdated(_clock->LocalNow());
+    // A cycle in which no request brought anything is a failure: no update time, no success line.
+    if (results.Attempt == 0)
+        return;
+    _statusStore->SetLastUpdated(_clock->LocalNow());
     const double elapsedMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - results.Started).count();
-    LoggerExtensions::FetchCompleted(*_logger, LogEvents::Weather::FetchCompleted, elapsedMs, _consecutiveErrors + 1);
-    _consecutiveErrors = 0;
-    _backoffSeconds = 0;
+    LoggerExtensions::FetchCompleted(*_logger, LogEvents::Weather::FetchCompleted, elapsedMs, results.Attempt);
 }
 
 void WeatherBackgroundService::CountFailure(const std::exception_ptr &error)

@@ -6,6 +6,7 @@
 #include "app/Services/Caching/SunMoonCacheService.h"
 #include "app/Services/Caching/YesterdayDailyCacheService.h"
 #include "app/Services/Caching/YesterdayHourlyCacheService.h"
+#include "app/Services/CycleRequests.h"
 #include "app/Services/IWeatherProviders.h"
 #include "app/Stores/PreferencesStore.h"
 #include "app/Stores/StatusStore.h"
@@ -114,17 +115,15 @@ private:
     double GetIntervalMinutes() const;
     std::optional<Location> CurrentLocation() const;
 
-    void RunCycle();
+    void RunCycle(const Platform::CancellationToken &stopping);
     void RunPendingLocationCycle();
-    void RunCycleSteps(std::chrono::steady_clock::time_point started);
+    void RunCycleSteps(std::chrono::steady_clock::time_point started, const Platform::CancellationToken &stopping);
     void ApplyResults(const CycleResults &results);
     void CountFailure(const std::exception_ptr &error);
     void UpdateBackoff();
     void RunLoop(const Platform::CancellationToken &stoppingToken);
     Platform::CancellationToken LoopToken() const;
     void Post(std::function<void()> work) const;
-    template <typename T>
-    void MoveToUiThread(T &records) const;
 
     std::shared_ptr<Platform::ILogger> _logger;
     std::shared_ptr<Stores::PreferencesStore> _preferences;

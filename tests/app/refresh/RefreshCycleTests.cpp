@@ -228,7 +228,7 @@ TEST_F(RefreshCycle, FailuresAreClassifiedByKind)
     }
 }
 
-TEST_F(RefreshCycle, ACycleWhereEveryRequestYieldsNothingKeepsDataAndTheUpdateTime)
+TEST_F(RefreshCycle, ACycleWhereEveryRequestYieldsNothingIsANetworkFailureThatKeepsTheData)
 {
     Start();
     Fetch();
@@ -245,8 +245,22 @@ TEST_F(RefreshCycle, ACycleWhereEveryRequestYieldsNothingKeepsDataAndTheUpdateTi
     EXPECT_EQ(data->SunMoonStatusMessage(), QStringLiteral("This data is currently unavailable."));
     ASSERT_TRUE(data->SunMoonPoint()) << "unchanged";
     EXPECT_EQ(status->LastUpdated(), lastUpdated) << "no request brought anything";
+    EXPECT_EQ(Count(LogEvents::Weather::FetchCompleted), 1u) << "no success line for the empty cycle";
+    const auto failures = WithId(LogEvents::Weather::NetworkError);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures[0].Exception.has_value());
+    EXPECT_EQ(service->ConsecutiveErrors(), 1);
+    EXPECT_EQ(service->BackoffSeconds(), 30);
+
+    // One request that brings a value is a fetch; a value from today's cache alone is not.
+    providers->Set(DataSet::YesterdayHourly, Mode::Value);
+    Fetch();
     EXPECT_EQ(Count(LogEvents::Weather::FetchCompleted), 2u);
     EXPECT_EQ(service->ConsecutiveErrors(), 0);
+    Fetch();
+    EXPECT_EQ(Count(LogEvents::Weather::YesterdayHourlyForecastCacheHit), 1u);
+    EXPECT_EQ(Count(LogEvents::Weather::NetworkError), 2u);
+    EXPECT_EQ(service->ConsecutiveErrors(), 1);
 }
 
 TEST_F(RefreshCycle, EmptyResultsAreShownButNotCached)

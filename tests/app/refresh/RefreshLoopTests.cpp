@@ -95,6 +95,51 @@ TEST_F(RefreshLoop, AfterAFailedCycleTheNextTickWaitsTheBackoffFirst)
     EXPECT_EQ(providers->CurrentCallTimes().back(), StartUtc.addSecs(30 * 60));
 }
 
+TEST_F(RefreshLoop, ARecoveredCycleEndsTheBackoffBeforeItsResultsReachTheUiThread)
+{
+    providers->Set(DataSet::Current, Mode::Throw, std::make_exception_ptr(std::runtime_error("mapping failed")));
+    auto run = Run();
+    ApplyCycle(2);
+    providers->Set(DataSet::Current, Mode::Value);
+    AdvanceWhenWaiting(15min);
+    AdvanceWhenWaiting(30s);
+
+    // The UI thread has not run the results yet: the loop must not wait another back-off.
+    ASSERT_TRUE(WaitUntil([&] { return dispatcher->PendingCount() >= 3; }));
+    EXPECT_EQ(service->ConsecutiveErrors(), 0);
+    EXPECT_EQ(service->BackoffSeconds(), 0);
+    AdvanceWhenWaiting(14min + 30s);
+    ASSERT_TRUE(WaitUntil([&] { return providers->Calls(DataSet::Current) == 3; }));
+    EXPECT_EQ(providers->CurrentCallTimes().back(), StartUtc.addSecs(30 * 60));
+    EXPECT_EQ(Count(LogEvents::Weather::Backoff), 2u) << "computed at the failure, announced at one tick only";
+    ApplyCycle(6);
+    const auto completed = WithId(LogEvents::Weather::FetchCompleted);
+    ASSERT_EQ(completed.size(), 2u);
+    EXPECT_EQ(completed[0].Args[1].AsInteger(), 2);
+    EXPECT_EQ(completed[1].Args[1].AsInteger(), 1);
+}
+
+TEST_F(RefreshLoop, TheHostsStopDuringACycleCancelsTheRequestsInFlight)
+{
+    for (int set = 0; set < static_cast<int>(DataSet::Count); ++set)
+        providers->Set(static_cast<DataSet>(set), Mode::BlockUntilCancelled);
+    Start();
+    service->StartAsync({});
+    ASSERT_TRUE(WaitUntil([&] { return providers->Entered() == 7; }));
+
+    // Virtual time stands still, so no limit of the cycle can end it: only the stop does.
+    ASSERT_TRUE(service->StopAsync({}).WaitFor(10s));
+    EXPECT_EQ(Count(LogEvents::Weather::LoopStopped), 1u);
+    for (int id : {LogEvents::Weather::Timeout, LogEvents::Weather::NetworkError, LogEvents::Weather::UnexpectedError,
+                   LogEvents::Weather::FetchCompleted})
+        EXPECT_EQ(Count(id), 0u) << id;
+    EXPECT_EQ(service->ConsecutiveErrors(), 0) << "a stopped cycle is no failure";
+    dispatcher->RunPending();
+    EXPECT_FALSE(status->IsLoading());
+    EXPECT_TRUE(service->FetchAsync().WaitFor(10s));
+    EXPECT_EQ(providers->Calls(DataSet::Current), 1) << "no cycle starts after the stop";
+}
+
 TEST_F(RefreshLoop, AStopDuringTheBackoffEndsTheLoop)
 {
     providers->Set(DataSet::Current, Mode::Throw, std::make_exception_ptr(std::runtime_error("mapping failed")));
