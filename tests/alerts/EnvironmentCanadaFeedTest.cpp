@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 using namespace Corvanel::Weather::Models::Implementation::WeatherAlerts;
