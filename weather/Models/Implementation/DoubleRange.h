@@ -14,6 +14,7 @@ class DoubleRange
     Q_PROPERTY(double To READ To WRITE SetTo)
 
 public:
+    DoubleRange() = default;
     DoubleRange(double from, double to)
         : _from(from)
         , _to(to)
@@ -26,8 +27,8 @@ public:
     void SetTo(double value) { _to = value; }
 
 private:
-    double _from;
-    double _to;
+    double _from = 0;
+    double _to = 0;
 };
 
 } // namespace Corvanel::Weather::Models::Implementation
