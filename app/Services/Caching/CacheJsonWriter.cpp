@@ -12,154 +12,34 @@
 
 namespace Corvanel::Weather::Services::Caching {
 
-namespace {
-
-constexpr char HexDigits[] = "0123456789ABCDEF";
-
-void AppendEscape(std::string &out, char16_t unit)
-{
-    out += "\\u";
-    out += HexDigits[(unit >> 12) & 0xF];
-    out += HexDigits[(unit >> 8) & 0xF];
-    out += HexDigits[(unit >> 4) & 0xF];
-    out += HexDigits[unit & 0xF];
-}
-
-// The characters left as they are: printable ASCII apart from the quote, the backslash and
-// the HTML-sensitive ones, which a file viewed in a browser could otherwise misread.
-bool IsPlain(char16_t unit)
-{
-    if (unit < 0x20 || unit >= 0x7F)
-        return false;
-    switch (unit) {
-    case u'"': case u'\\': case u'<': case u'>': case u'&': case u'\'': case u'+': case u'`':
-        return false;
-    default:
-        return true;
-    }
-}
-
-void AppendEscaped(std::string &out, const QString &text)
-{
-    out += '"';
-    for (QChar ch : text) {
-        const char16_t unit = ch.unicode();
-        if (IsPlain(unit)) {
-            out += static_cast<char>(unit);
-            continue;
-        }
-        switch (unit) {
-        case u'\\': out += "\\\\"; break;
-        case u'\n': out += "\\n"; break;
-        case u'\r': out += "\\r"; break;
-        case u'\t': out += "\\t"; break;
-        case u'\b': out += "\\b"; break;
-        case u'\f': out += "\\f"; break;
-        default: AppendEscape(out, unit); break; // surrogate pairs as two escapes
-        }
-    }
-    out += '"';
-}
-
-} // namespace
-
-void CacheJsonWriter::BeforeValue()
-{
-    if (afterName_) {
-        afterName_ = false;
-        return;
-    }
-    if (!first_.empty()) {
-        if (!first_.back())
-            out_ += ',';
-        first_.back() = false;
-    }
-}
-
-void CacheJsonWriter::BeginObject()
-{
-    BeforeValue();
-    out_ += '{';
-    first_.push_back(true);
-}
-
-void CacheJsonWriter::EndObject()
-{
-    first_.pop_back();
-    out_ += '}';
-}
-
-void CacheJsonWriter::BeginArray()
-{
-    BeforeValue();
-    out_ += '[';
-    first_.push_back(true);
-}
-
-void CacheJsonWriter::EndArray()
-{
-    first_.pop_back();
-    out_ += ']';
-}
-
-void CacheJsonWriter::Name(std::string_view name)
-{
-    BeforeValue();
-    AppendEscaped(out_, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    out_ += ':';
-    afterName_ = true;
-}
-
-void CacheJsonWriter::Quoted(std::string_view asciiText)
-{
-    BeforeValue();
-    out_ += '"';
-    out_ += asciiText;
-    out_ += '"';
-}
-
-void CacheJsonWriter::Null()
-{
-    BeforeValue();
-    out_ += "null";
-}
-
-void CacheJsonWriter::Text(const QString &value)
-{
-    if (value.isNull())
-        return Null();
-    BeforeValue();
-    AppendEscaped(out_, value);
-}
-
-void CacheJsonWriter::Flag(bool value)
-{
-    BeforeValue();
-    out_ += value ? "true" : "false";
-}
+void CacheJsonWriter::BeginObject() { writer_.StartObject(); }
+void CacheJsonWriter::EndObject() { writer_.EndObject(); }
+void CacheJsonWriter::BeginArray() { writer_.StartArray(); }
+void CacheJsonWriter::EndArray() { writer_.EndArray(); }
+void CacheJsonWriter::Name(std::string_view name) { writer_.Name(name); }
+void CacheJsonWriter::Null() { writer_.Null(); }
+void CacheJsonWriter::Text(const QString &value) { writer_.String(value); }
+void CacheJsonWriter::Flag(bool value) { writer_.Bool(value); }
 
 void CacheJsonWriter::WholeNumber(std::optional<int> value)
 {
     if (!value)
         return Null();
-    BeforeValue();
-    out_ += std::to_string(*value);
+    writer_.Number(*value);
 }
 
 void CacheJsonWriter::Number(std::optional<double> value)
 {
     if (!value)
         return Null();
-    std::string text = FormatNumber(*value); // before BeforeValue: a failure leaves no comma behind
-    BeforeValue();
-    out_ += text;
+    writer_.Raw(FormatNumber(*value)); // formed first: a failure leaves no comma behind
 }
 
 void CacheJsonWriter::Date(std::optional<QDate> value)
 {
     if (!value || !value->isValid())
         return Null();
-    Quoted(FormatDate(*value));
+    writer_.String(QString::fromStdString(FormatDate(*value)));
 }
 
 void CacheJsonWriter::DateTime(std::optional<QDateTime> value)
@@ -177,12 +57,12 @@ void CacheJsonWriter::DateTime(std::optional<QDateTime> value)
             fraction.pop_back();
         text += fraction;
     }
-    Quoted(text);
+    writer_.String(QString::fromStdString(text));
 }
 
 void CacheJsonWriter::Identifier(const QUuid &value)
 {
-    Quoted(value.toString(QUuid::WithoutBraces).toLower().toStdString());
+    writer_.String(value.toString(QUuid::WithoutBraces).toLower());
 }
 
 std::string CacheJsonWriter::FormatDate(const QDate &date)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Json/JsonWriter.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -13,8 +15,9 @@
 
 namespace Corvanel::Weather::Services::Caching {
 
-// Writes the compact JSON of the cache files: no white space, empty values as null, numbers in
-// their shortest round-trip form, every non-ASCII and HTML-sensitive character as a \u escape.
+// Writes the compact JSON of the cache files through the platform's writer: no white space,
+// empty values as null, numbers in their shortest round-trip form, text escaped as every file
+// of the program is (non-ASCII and HTML-sensitive characters as \u escapes).
 class CacheJsonWriter {
 public:
     void BeginObject();
@@ -32,8 +35,8 @@ public:
     void DateTime(std::optional<QDateTime> value);    // "yyyy-MM-ddTHH:mm:ss[.f]", no offset
     void Identifier(const QUuid &value);
 
-    const std::string &Output() const { return out_; }
-    std::string Take() { return std::move(out_); }
+    std::string Output() const { return writer_.Text().toStdString(); }
+    std::string Take() { return writer_.Take().toStdString(); }
 
     // The shortest text that reads back as value, in the form of the .NET round-trip format
     // ("0.1", "1E+15", "1E-05", "-0").
@@ -41,12 +44,7 @@ public:
     static std::string FormatDate(const QDate &date);
 
 private:
-    void BeforeValue();
-    void Quoted(std::string_view asciiText);
-
-    std::string out_;
-    std::vector<bool> first_;
-    bool afterName_ = false;
+    Platform::JsonWriter writer_ = Platform::JsonWriter::Compact();
 };
 
 } // namespace Corvanel::Weather::Services::Caching

@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "app/Services/Preferences/PreferencesJsonContext.h"
 
-#include "app/Services/Preferences/IndentedJsonWriter.h"
+#include "platform/Json/JsonWriter.h"
 
 namespace Corvanel::Weather::Services {
 
 using Models::DTO::LocationDto;
 using Models::DTO::PreferencesDto;
+using Platform::JsonWriter;
 
 namespace {
 
 template <typename E>
-void WriteMember(IndentedJsonWriter& writer, std::string_view name, E value)
+void WriteMember(JsonWriter& writer, std::string_view name, E value)
 {
     writer.Name(name);
     writer.Number(static_cast<std::int64_t>(value));
 }
 
-void WriteLocation(IndentedJsonWriter& writer, const LocationDto& location)
+void WriteLocation(JsonWriter& writer, const LocationDto& location)
 {
     writer.StartObject();
     writer.Name("city");
@@ -50,12 +51,16 @@ std::optional<PreferencesDto> PreferencesJsonContext::Read(const QByteArray& utf
 
 QByteArray PreferencesJsonContext::DefaultLineEnd()
 {
-    return IndentedJsonWriter::DefaultLineEnd();
+#ifdef Q_OS_WIN
+    return QByteArrayLiteral("\r\n");
+#else
+    return QByteArrayLiteral("\n");
+#endif
 }
 
 QByteArray PreferencesJsonContext::Write(const PreferencesDto& record, const QByteArray& lineEnd)
 {
-    IndentedJsonWriter writer(lineEnd);
+    JsonWriter writer = JsonWriter::Indented(lineEnd);
     writer.StartObject();
     writer.Name("is_desktop_mode");
     writer.Bool(record.IsDesktopMode);
@@ -92,7 +97,7 @@ QByteArray PreferencesJsonContext::Write(const PreferencesDto& record, const QBy
         writer.Null();
     }
     writer.EndObject();
-    return writer.Text();
+    return writer.Take();
 }
 
 } // namespace Corvanel::Weather::Services

@@ -113,6 +113,18 @@ TEST_F(CacheFormat, TextsEscapeNonAsciiHtmlAndControlCharacters)
     EXPECT_TRUE(loaded->DayLength().isEmpty());
 }
 
+TEST_F(CacheFormat, ALoneSurrogateIsSavedAsTheReplacementCharacterSoTheFileStillLoads)
+{
+    SunMoonCacheService cache(QStringLiteral("sun.json"), logger, CacheDir(), clock);
+    SunMoonPoint point;
+    point.SetMoonPhase(QString(QChar(0xD83D)) + QStringLiteral("Full"));
+    cache.Save(point, QStringLiteral("here"));
+    EXPECT_TRUE(ReadFile("sun.json").contains(R"("MoonPhase":"\uFFFDFull")"));
+    const auto loaded = cache.TryLoad(QStringLiteral("here"));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->MoonPhase(), QString(QChar(0xFFFD)) + QStringLiteral("Full"));
+}
+
 TEST(CacheNumberForm, ShortestRoundTripTextInDotNetLayout)
 {
     const struct {

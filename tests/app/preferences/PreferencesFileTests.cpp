@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "PreferencesTestSupport.h"
 
-#include "app/Services/Preferences/IndentedJsonWriter.h"
 #include "app/Services/Preferences/PreferencesJsonContext.h"
 #include "app/Services/Preferences/PreferencesPersistenceHelper.h"
 #include "app/Services/Preferences/PreferencesSaver.h"
@@ -120,39 +119,6 @@ std::string Difference(const QByteArray& expected, const QByteArray& actual)
                    "\n  actual:   " + b.toStdString() + "\n";
     }
     return out;
-}
-
-TEST(PreferencesJsonWriter, EscapesEverythingOutsidePrintableAsciiAndTheHtmlSensitiveCharacters)
-{
-    using Corvanel::Weather::Services::IndentedJsonWriter;
-    const struct
-    {
-        QString Text;
-        QByteArray Escaped;
-    } cases[] = {
-        {QStringLiteral("plain / text 09 az"), "plain / text 09 az"},
-        {QStringLiteral("\"\\\n\r\t\b\f"), "\\u0022\\\\\\n\\r\\t\\b\\f"},
-        {QStringLiteral("<>&'+`"), "\\u003C\\u003E\\u0026\\u0027\\u002B\\u0060"},
-        {QString(QChar(0x01)) + QChar(0x7F) + QChar(0xE9), "\\u0001\\u007F\\u00E9"},
-        {QString::fromUtf8("\xF0\x9F\x98\x80"), "\\uD83D\\uDE00"},
-        {QString(QChar(0xD83D)) + QLatin1Char('x'), "\\uFFFDx"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(IndentedJsonWriter::Escape(c.Text), c.Escaped) << c.Escaped.toStdString();
-
-    IndentedJsonWriter writer("\n");
-    writer.StartObject();
-    writer.Name("a");
-    writer.StartObject();
-    writer.EndObject();
-    writer.Name("b");
-    writer.StartArray();
-    writer.Number(-1);
-    writer.Bool(false);
-    writer.String(QString());
-    writer.EndArray();
-    writer.EndObject();
-    EXPECT_EQ(writer.Text(), QByteArray("{\n    \"a\": {},\n    \"b\": [\n        -1,\n        false,\n        null\n    ]\n}"));
 }
 
 TEST_F(PreferencesFile, SaveWritesTheGoldenText)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "app/Services/Preferences/IndentedJsonWriter.h"
+#include "platform/Json/JsonWriter.h"
 
 #include <stdexcept>
 
-namespace Corvanel::Weather::Services {
+namespace Corvanel::Platform {
 
 namespace {
 
@@ -19,23 +19,10 @@ void AppendUnicodeEscape(QByteArray& out, char16_t unit)
 
 } // namespace
 
-IndentedJsonWriter::IndentedJsonWriter(QByteArray lineEnd) : _lineEnd(std::move(lineEnd)) {}
-
-QByteArray IndentedJsonWriter::DefaultLineEnd()
-{
-#ifdef Q_OS_WIN
-    return QByteArrayLiteral("\r\n");
-#else
-    return QByteArrayLiteral("\n");
-#endif
-}
-
-QByteArray IndentedJsonWriter::Escape(const QString& value)
+QByteArray JsonWriter::Escape(const QString& value)
 {
     QByteArray out;
     out.reserve(value.size());
-    // UTF-16 units one by one: characters beyond the BMP come out as their surrogate pair; a
-    // lone surrogate, which no reader accepts, becomes U+FFFD so the file stays readable.
     for (qsizetype i = 0; i < value.size(); ++i) {
         const char16_t unit = value[i].unicode();
         if (QChar::isSurrogate(unit)) {
@@ -70,13 +57,15 @@ QByteArray IndentedJsonWriter::Escape(const QString& value)
     return out;
 }
 
-void IndentedJsonWriter::NewLine(std::size_t depth)
+void JsonWriter::NewLine(std::size_t depth)
 {
-    _text.append(_lineEnd);
+    if (!_lineEnd)
+        return;
+    _text.append(*_lineEnd);
     _text.append(QByteArray(static_cast<qsizetype>(depth * 4), ' '));
 }
 
-void IndentedJsonWriter::BeforeValue()
+void JsonWriter::BeforeValue()
 {
     if (_afterName) {
         _afterName = false;
@@ -89,17 +78,17 @@ void IndentedJsonWriter::BeforeValue()
     NewLine(_counts.size());
 }
 
-void IndentedJsonWriter::Start(char brace)
+void JsonWriter::Start(char brace)
 {
     BeforeValue();
     _text.append(brace);
     _counts.push_back(0);
 }
 
-void IndentedJsonWriter::End(char brace)
+void JsonWriter::End(char brace)
 {
     if (_counts.empty() || _afterName)
-        throw std::logic_error("IndentedJsonWriter: unbalanced container");
+        throw std::logic_error("JsonWriter: unbalanced container");
     const bool hadEntries = _counts.back() > 0;
     _counts.pop_back();
     if (hadEntries)
@@ -107,25 +96,25 @@ void IndentedJsonWriter::End(char brace)
     _text.append(brace);
 }
 
-void IndentedJsonWriter::StartObject() { Start('{'); }
-void IndentedJsonWriter::EndObject() { End('}'); }
-void IndentedJsonWriter::StartArray() { Start('['); }
-void IndentedJsonWriter::EndArray() { End(']'); }
+void JsonWriter::StartObject() { Start('{'); }
+void JsonWriter::EndObject() { End('}'); }
+void JsonWriter::StartArray() { Start('['); }
+void JsonWriter::EndArray() { End(']'); }
 
-void IndentedJsonWriter::Name(std::string_view name)
+void JsonWriter::Name(std::string_view name)
 {
     if (_counts.empty() || _afterName)
-        throw std::logic_error("IndentedJsonWriter: a name outside an object");
+        throw std::logic_error("JsonWriter: a name outside an object");
     if (_counts.back()++ > 0)
         _text.append(',');
     NewLine(_counts.size());
     _text.append('"');
     _text.append(Escape(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
-    _text.append("\": ");
+    _text.append(_lineEnd ? "\": " : "\":");
     _afterName = true;
 }
 
-void IndentedJsonWriter::String(const QString& value)
+void JsonWriter::String(const QString& value)
 {
     if (value.isNull()) {
         Null();
@@ -137,22 +126,20 @@ void IndentedJsonWriter::String(const QString& value)
     _text.append('"');
 }
 
-void IndentedJsonWriter::Null()
-{
-    BeforeValue();
-    _text.append("null");
-}
+void JsonWriter::Null() { Raw("null"); }
 
-void IndentedJsonWriter::Bool(bool value)
-{
-    BeforeValue();
-    _text.append(value ? "true" : "false");
-}
+void JsonWriter::Bool(bool value) { Raw(value ? "true" : "false"); }
 
-void IndentedJsonWriter::Number(std::int64_t value)
+void JsonWriter::Number(std::int64_t value)
 {
     BeforeValue();
     _text.append(QByteArray::number(static_cast<qlonglong>(value)));
 }
 
-} // namespace Corvanel::Weather::Services
+void JsonWriter::Raw(std::string_view token)
+{
+    BeforeValue();
+    _text.append(token.data(), static_cast<qsizetype>(token.size()));
+}
+
+} // namespace Corvanel::Platform
