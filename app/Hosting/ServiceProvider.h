@@ -67,6 +67,8 @@ public:
 
 private:
     struct Slot {
+        // Spelled out: clang 14 (the fuzz builds) has no parenthesised aggregate initialisation.
+        explicit Slot(ServiceRegistration registration) : Registration(std::move(registration)) {}
         ServiceRegistration Registration;
         std::recursive_mutex Mutex;
         bool Creating = false;
