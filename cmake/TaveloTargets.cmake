@@ -36,6 +36,17 @@ function(tavelo_test prefix name)
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
 endfunction()
 
+# tavelo_fuzzer(name SOURCES ... LIBS ...): a libFuzzer target (clang only), with AddressSanitizer.
+function(tavelo_fuzzer name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    tavelo_warnings(${name})
+endfunction()
+
 # Adds the top-level library folder ${dir} unless TAVELO_ONLY leaves it out.
 function(tavelo_subdirectory dir)
     get_filename_component(_lib "${dir}" NAME)

@@ -1,26 +1,4 @@
 // SPDX-License-Identifier: MIT
-// Replays the fuzzer's seed inputs with every compiler, so the harness and its findings stay
-// covered where libFuzzer is not available.
-#include <gtest/gtest.h>
+#include "tests/FuzzCorpusReplay.h"
 
-#include <QDir>
-#include <QFile>
-
-#include <cstdint>
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
-
-TEST(ApiFuzzCorpus, SeedsRunThroughTheServerSetUp) {
-    const QDir corpus(QStringLiteral(API_FUZZ_CORPUS));
-    const auto files = corpus.entryList(QDir::Files, QDir::Name);
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString &name : files) {
-        SCOPED_TRACE(name.toStdString());
-        QFile file(corpus.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                                         static_cast<std::size_t>(bytes.size())),
-                  0);
-    }
-}
+TEST(ApiFuzzCorpus, SeedsRunThroughTheServerSetUp) { ReplayFuzzCorpus(API_FUZZ_CORPUS); }

@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "tests/FuzzCorpusReplay.h"
+
+TEST(PreferencesFuzzCorpus, SeedsReadAndSurviveTheirOwnFile) { ReplayFuzzCorpus(PREFERENCES_FUZZ_CORPUS); }
