@@ -4,7 +4,6 @@
 #include "app/Logging/LogEvents.h"
 #include "app/Logging/LoggerExtensions.h"
 #include "app/Services/CachedDataSet.h"
-#include "app/Services/RefreshTimer.h"
 
 #include "platform/Http/HttpFailure.h"
 #include "platform/Logging/LogException.h"
@@ -38,9 +37,6 @@ class FetchTimeoutError : public std::runtime_error {
 public:
     FetchTimeoutError() : std::runtime_error("The operation has timed out.") {}
 };
-
-// Ends the loop's waiting when the stopping signal or a restart fires.
-struct LoopCancelled {};
 
 template <typename T>
 void Observe(const Task<T> &task)
@@ -92,11 +88,11 @@ WeatherBackgroundService::WeatherBackgroundService(std::shared_ptr<Stores::Prefe
                                    dependencies.CacheDirectory, dependencies.Clock),
       _yesterdayDailyCacheService(QString::fromUtf8(Caching::YesterdayDailyCacheService::DefaultFileName), _logger,
                                   dependencies.CacheDirectory, dependencies.Clock),
-      _loopCts(std::make_shared<CancellationTokenSource>()),
       _providers(std::move(dependencies.Providers)),
       _dispatcher(std::move(dependencies.Dispatcher)),
       _clock(dependencies.Clock ? std::move(dependencies.Clock) : Platform::SystemClock::Instance()),
       _waiter(dependencies.Waiter ? std::move(dependencies.Waiter) : Platform::SystemWaiter::Instance()),
+      _loop(_clock, _waiter),
       _uiThread(dependencies.UiThread),
       _disposeLimit(dependencies.DisposeLimit)
 {
@@ -172,21 +168,9 @@ void WeatherBackgroundService::OnRefreshIntervalChanged()
     }
 }
 
-// The new source is in place before the old one fires, so the loop's next pass links to it.
 void WeatherBackgroundService::RestartLoop()
 {
-    std::shared_ptr<CancellationTokenSource> old;
-    {
-        std::lock_guard lock(_loopMutex);
-        old = std::exchange(_loopCts, std::make_shared<CancellationTokenSource>());
-    }
-    old->Cancel();
-}
-
-CancellationToken WeatherBackgroundService::LoopToken() const
-{
-    std::lock_guard lock(_loopMutex);
-    return _loopCts->Token();
+    _loop.Restart();
 }
 
 double WeatherBackgroundService::GetIntervalMinutes() const
@@ -295,24 +279,19 @@ void WeatherBackgroundService::Dispose()
 void WeatherBackgroundService::RunLoop(const CancellationToken &stoppingToken)
 {
     while (!stoppingToken.IsCancellationRequested()) {
-        const CancellationToken linked = CancellationToken::Linked(stoppingToken, LoopToken());
+        const CancellationToken pass = CancellationToken::Linked(stoppingToken, _loop.PassToken());
         try {
-            const double minutes = GetIntervalMinutes();
-            const auto period = std::chrono::milliseconds(std::llround(std::clamp(minutes, -1.0, 1e12) * 60000.0));
-            RefreshTimer timer(*_clock, *_waiter, period);
-            for (;;) {
-                if (!timer.WaitForNextTick(linked))
-                    throw LoopCancelled{};
+            _loop.RunPass(GetIntervalMinutes(), pass, [&] {
                 if (_consecutiveErrors > 0) {
                     const double backoff = _backoffSeconds;
                     LoggerExtensions::Backoff(*_logger, LogEvents::Weather::Backoff, backoff,
                                               static_cast<double>(_consecutiveErrors.load()));
-                    if (_waiter->Wait(std::chrono::milliseconds(std::llround(backoff * 1000.0)), linked))
-                        throw LoopCancelled{};
+                    if (_loop.Wait(backoff, pass))
+                        throw PeriodicLoop::Cancelled{};
                 }
                 RunCycle(stoppingToken);
-            }
-        } catch (const LoopCancelled &) {
+            });
+        } catch (const PeriodicLoop::Cancelled &) {
             if (!stoppingToken.IsCancellationRequested()) {
                 LoggerExtensions::LoopRestarting(*_logger, LogEvents::Weather::LoopRestarting);
                 continue;
@@ -320,12 +299,13 @@ void WeatherBackgroundService::RunLoop(const CancellationToken &stoppingToken)
             LoggerExtensions::LoopStopped(*_logger, LogEvents::Weather::LoopStopped);
             return;
         } catch (...) {
+            // The loop's own back-off observes only the stop, and leaves the cycles' one alone.
             LoggerExtensions::CriticalLoopError(*_logger, LogEvents::Weather::CriticalLoopError,
                                                 LogException::From(std::current_exception()));
             const int n = ++_consecutiveErrors;
-            const double backoff = std::min(MaxBackoffSeconds, BaseBackoffSeconds * std::pow(2.0, n - 1));
+            const double backoff = PeriodicLoop::BackoffSeconds(n);
             LoggerExtensions::Backoff(*_logger, LogEvents::Weather::Backoff, backoff, static_cast<double>(n));
-            if (_waiter->Wait(std::chrono::milliseconds(std::llround(backoff * 1000.0)), stoppingToken))
+            if (_loop.Wait(backoff, stoppingToken))
                 throw Platform::OperationCanceledException();
         }
     }
@@ -526,7 +506,7 @@ void WeatherBackgroundService::CountFailure(const std::exception_ptr &error)
 void WeatherBackgroundService::UpdateBackoff()
 {
     const int n = _consecutiveErrors;
-    _backoffSeconds = std::min(MaxBackoffSeconds, BaseBackoffSeconds * std::pow(2.0, n - 1));
+    _backoffSeconds = PeriodicLoop::BackoffSeconds(n);
     LoggerExtensions::Backoff(*_logger, LogEvents::Weather::Backoff, _backoffSeconds.load(), static_cast<double>(n));
 }
 

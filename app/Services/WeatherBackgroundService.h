@@ -8,6 +8,7 @@
 #include "app/Services/Caching/YesterdayHourlyCacheService.h"
 #include "app/Services/CycleRequests.h"
 #include "app/Services/IWeatherProviders.h"
+#include "app/Services/PeriodicLoop.h"
 #include "app/Stores/PreferencesStore.h"
 #include "app/Stores/StatusStore.h"
 #include "app/Stores/WeatherDataStore.h"
@@ -47,8 +48,6 @@ class WeatherBackgroundService : public Hosting::IHostedService,
                                  public std::enable_shared_from_this<WeatherBackgroundService> {
 public:
     static constexpr int ForecastDays = 14;
-    static constexpr double BaseBackoffSeconds = 30;
-    static constexpr double MaxBackoffSeconds = 120;
     static constexpr int FetchTimeoutSeconds = 30;
     static constexpr double DefaultRefreshIntervalMinutes = 15.0;
     static constexpr std::chrono::seconds RequestGroupLimit{10};
@@ -122,7 +121,6 @@ private:
     void CountFailure(const std::exception_ptr &error);
     void UpdateBackoff();
     void RunLoop(const Platform::CancellationToken &stoppingToken);
-    Platform::CancellationToken LoopToken() const;
     void Post(std::function<void()> work) const;
 
     std::shared_ptr<Platform::ILogger> _logger;
@@ -133,8 +131,6 @@ private:
     Caching::YesterdayHourlyCacheService _yesterdayHourlyCacheService;
     Caching::YesterdayDailyCacheService _yesterdayDailyCacheService;
     std::binary_semaphore _updateLock{1};
-    mutable std::mutex _loopMutex;
-    std::shared_ptr<Platform::CancellationTokenSource> _loopCts;
     std::atomic<int> _consecutiveErrors{0};
     std::atomic<double> _backoffSeconds{0};
 
@@ -142,6 +138,7 @@ private:
     std::shared_ptr<Extensions::MVVM::V2::IDispatcher> _dispatcher;
     std::shared_ptr<const Platform::IClock> _clock;
     std::shared_ptr<Platform::IWaiter> _waiter;
+    PeriodicLoop _loop; // restarted by an interval change
     QThread *_uiThread;
     std::chrono::milliseconds _disposeLimit;
 

@@ -99,14 +99,7 @@ void DashboardViewModel::OnWeatherDataChanged(QObject *, const QString &property
 
 void DashboardViewModel::OnActivated()
 {
-    if (_weatherDataStore->CurrentForecast())
-        return;
-    try {
-        // Not awaited and not observed here: the refresh service logs its own outcome.
-        Platform::Task<void> fetch = _weatherBackgroundService();
-        fetch.OnCompleted([fetch] { (void)fetch.Exception(); });
-    } catch (...) {
-    }
+    FetchWhenShownWithoutData(*_weatherDataStore, _weatherBackgroundService);
 }
 
 void DashboardViewModel::OnDisposing()

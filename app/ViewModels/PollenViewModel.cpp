@@ -31,21 +31,11 @@ using Events = LogEvents::Pollen;
 // request limit.
 constexpr auto DisposalWaitLimit = std::chrono::seconds(PollenViewModel::FetchTimeoutSeconds + 10);
 
-struct PassCancelled
-{
-};
-
-std::chrono::milliseconds Until(const QDateTime &from, const QDateTime &to)
-{
-    return std::chrono::milliseconds(std::max<qint64>(0, from.msecsTo(to)));
-}
-
 } // namespace
 
 PollenViewModel::PollenViewModel(std::shared_ptr<Stores::PreferencesStore> preferencesStore,
                                  std::shared_ptr<Platform::ILogger> logger, Dependencies dependencies)
 {
-    _loopCts = std::make_shared<CancellationTokenSource>();
     Guard::NotNull(preferencesStore, "preferencesStore");
     Guard::NotNull(dependencies.Fetch, "fetch");
     Guard::NotNull(dependencies.Dispatcher, "dispatcher");
@@ -60,6 +50,7 @@ PollenViewModel::PollenViewModel(std::shared_ptr<Stores::PreferencesStore> prefe
     _pollenCacheService = std::make_unique<Services::Caching::PollenCacheService>(
         QString::fromLatin1(Services::Caching::PollenCacheService::DefaultFileName), _logger,
         _deps.CacheDirectory, _deps.Clock);
+    _loop = std::make_unique<Services::PeriodicLoop>(_deps.Clock, _deps.Waiter);
     TakeSnapshot();
     SetSubscriptions();
     _timerTask = _deps.Workers->Run([this] { RunLoop(); });
@@ -69,14 +60,6 @@ PollenViewModel::~PollenViewModel()
 {
     // The loop must not outlive the object it runs on.
     Dispose();
-}
-
-std::chrono::seconds PollenViewModel::BackoffFor(int consecutiveErrors)
-{
-    if (consecutiveErrors >= 3)
-        return std::chrono::seconds(MaxBackoffSeconds);
-    const int n = std::max(1, consecutiveErrors);
-    return std::chrono::seconds(std::min(MaxBackoffSeconds, BaseBackoffSeconds * (1 << (n - 1))));
 }
 
 // The loop and the extra updates run on worker threads, while the store is the UI thread's:
@@ -100,12 +83,6 @@ PollenViewModel::PreferenceSnapshot PollenViewModel::Snapshot() const
 {
     std::lock_guard lock(_stateMutex);
     return _snapshot;
-}
-
-std::shared_ptr<CancellationTokenSource> PollenViewModel::CurrentLoopSource() const
-{
-    std::lock_guard lock(_stateMutex);
-    return _loopCts;
 }
 
 double PollenViewModel::GetIntervalMinutes() const
@@ -204,14 +181,9 @@ Platform::Task<void> PollenViewModel::UpdateAsync()
 
 void PollenViewModel::RestartLoopAsync()
 {
-    std::shared_ptr<CancellationTokenSource> previous;
-    {
-        std::lock_guard lock(_stateMutex);
-        if (_disposed)
-            throw std::logic_error("The pollen page has been disposed.");
-        previous = std::exchange(_loopCts, std::make_shared<CancellationTokenSource>());
-    }
-    previous->Cancel();
+    std::lock_guard lock(_stateMutex);
+    if (_disposed || !_loop->Restart())
+        throw std::logic_error("The pollen page has been disposed.");
 }
 
 void PollenViewModel::RunLoop()
@@ -222,56 +194,31 @@ void PollenViewModel::RunLoop()
         LoggerExtensions::UnexpectedError(*_logger, Events::UnexpectedError, LogException::From(std::current_exception()));
     }
     for (;;) {
-        const CancellationToken token = CurrentLoopSource()->Token();
+        const CancellationToken token = _loop->PassToken();
         if (token.IsCancellationRequested() && _disposed) {
             LoggerExtensions::LoopStopped(*_logger, Events::LoopStopped);
             return;
         }
         bool cancelled = false;
         try {
-            RunPass(token);
-        } catch (const PassCancelled &) {
+            _loop->RunPass(GetIntervalMinutes(), token, [this] { UpdateCore(); });
+        } catch (const Services::PeriodicLoop::Cancelled &) {
             cancelled = true;
         } catch (...) {
             LoggerExtensions::CriticalLoopError(*_logger, Events::CriticalLoopError,
                                                 LogException::From(std::current_exception()));
             const int n = ++_consecutiveErrors;
-            const auto backoff = BackoffFor(n);
-            LoggerExtensions::Backoff(*_logger, Events::Backoff, static_cast<double>(backoff.count()), n);
-            cancelled = _deps.Waiter->Wait(backoff, token);
+            const double backoff = Services::PeriodicLoop::BackoffSeconds(n);
+            LoggerExtensions::Backoff(*_logger, Events::Backoff, backoff, n);
+            cancelled = _loop->Wait(backoff, token);
         }
         if (cancelled) {
-            if (_disposed || CurrentLoopSource()->Token().IsCancellationRequested()) {
+            if (_disposed || _loop->PassToken().IsCancellationRequested()) {
                 LoggerExtensions::LoopStopped(*_logger, Events::LoopStopped);
                 return;
             }
             LoggerExtensions::LoopRestarting(*_logger, Events::LoopRestarting);
         }
-    }
-}
-
-// One timer pass: ticks one period apart, the first one period after the pass began.
-void PollenViewModel::RunPass(const CancellationToken &token)
-{
-    const double minutes = GetIntervalMinutes();
-    if (!(minutes > 0) || !std::isfinite(minutes))
-        throw std::invalid_argument("The refresh interval must be a positive number of minutes.");
-    const auto period = std::chrono::milliseconds(static_cast<qint64>(minutes * 60'000));
-    QDateTime next = _deps.Clock->UtcNow().addMSecs(period.count());
-    for (;;) {
-        if (token.IsCancellationRequested())
-            throw PassCancelled{};
-        const QDateTime now = _deps.Clock->UtcNow();
-        if (now < next && _deps.Waiter->Wait(Until(now, next), token))
-            throw PassCancelled{};
-        if (token.IsCancellationRequested())
-            throw PassCancelled{};
-        UpdateCore();
-        next = next.addMSecs(period.count());
-        // Ticks missed while an update ran collapse into one.
-        const QDateTime after = _deps.Clock->UtcNow();
-        if (next < after)
-            next = after;
     }
 }
 
@@ -418,16 +365,14 @@ void PollenViewModel::ClearPage()
 
 void PollenViewModel::OnDisposing()
 {
-    std::shared_ptr<CancellationTokenSource> source;
     {
         std::lock_guard lock(_stateMutex);
         _disposed = true;
-        source = _loopCts;
     }
     const QUuid owner = Identifier();
     for (const char *name : {"CurrentLocation", "SelectedRefreshInterval", "AtmosporeApiKey", "IsEditingAtmosporeKey"})
         _preferences->ClearSubscriptions(QString::fromLatin1(name), owner);
-    source->Cancel();
+    _loop->Stop();
 
     try {
         if (_timerTask && !_timerTask->WaitFor(DisposalWaitLimit)) {

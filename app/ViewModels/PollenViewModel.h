@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/Services/PeriodicLoop.h"
 #include "app/Stores/PreferencesStore.h"
 #include "app/ViewModels/Base/ActivatableViewModelBase.h"
 #include "app/ViewModels/PollenForecastFetch.h"
@@ -48,8 +49,6 @@ class PollenViewModel : public ActivatableViewModelBase
     TAVELO_PROPERTY(bool, IsLoading, false)
 
 public:
-    static constexpr int BaseBackoffSeconds = 30;
-    static constexpr int MaxBackoffSeconds = 120;
     static constexpr int FetchTimeoutSeconds = 30;
     static constexpr double DefaultIntervalMinutes = 15;
 
@@ -68,9 +67,6 @@ public:
     PollenViewModel(std::shared_ptr<Stores::PreferencesStore> preferencesStore,
                     std::shared_ptr<Platform::ILogger> logger, Dependencies dependencies);
     ~PollenViewModel() override;
-
-    // The back-off before the next pass after the n-th failure in a row.
-    static std::chrono::seconds BackoffFor(int consecutiveErrors);
 
     // One update on a worker thread; the page's data change later, on the UI thread.
     Platform::Task<void> UpdateAsync();
@@ -95,9 +91,7 @@ private:
     void SetSubscriptions();
     void TakeSnapshot();
     PreferenceSnapshot Snapshot() const;
-    std::shared_ptr<Platform::CancellationTokenSource> CurrentLoopSource() const;
     void RunLoop();
-    void RunPass(const Platform::CancellationToken &token);
     void UpdateCore();
     void StartHandlerUpdate(void (*logFailure)(Platform::ILogger &, int, const Platform::LogException &), int eventId);
     void PostIsLoading(bool value);
@@ -112,9 +106,9 @@ private:
     std::shared_ptr<Stores::PreferencesStore> _preferences;
     Dependencies _deps;
     std::unique_ptr<Services::Caching::PollenCacheService> _pollenCacheService;
+    std::unique_ptr<Services::PeriodicLoop> _loop; // restarted by an interval change, stopped by disposal
 
     mutable std::mutex _stateMutex;
-    std::shared_ptr<Platform::CancellationTokenSource> _loopCts;
     PreferenceSnapshot _snapshot;
 
     std::atomic<bool> _updateLock{false}; // one slot, taken without waiting

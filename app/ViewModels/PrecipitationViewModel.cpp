@@ -110,14 +110,7 @@ void PrecipitationViewModel::OnWeatherDataChanged(QObject *, const QString &prop
 
 void PrecipitationViewModel::OnActivated()
 {
-    if (_weatherDataStore->CurrentForecast())
-        return;
-    try {
-        // Not awaited and not observed here: the refresh service logs its own outcome.
-        Platform::Task<void> fetch = _weatherBackgroundService();
-        fetch.OnCompleted([fetch] { (void)fetch.Exception(); });
-    } catch (...) {
-    }
+    FetchWhenShownWithoutData(*_weatherDataStore, _weatherBackgroundService);
 }
 
 void PrecipitationViewModel::OnDisposing()

@@ -2,10 +2,14 @@
 #include "RefreshFixture.h"
 
 #include "app/Logging/LogEvents.h"
+#include "app/Services/PeriodicLoop.h"
 #include "app/Services/RefreshTimer.h"
 
 #include "platform/Threading/CancellationTokenSource.h"
 #include "platform/Threading/OperationCanceledException.h"
+
+#include <cmath>
+#include <limits>
 
 namespace RefreshTests {
 namespace {
@@ -13,6 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 using Platform::CancellationTokenSource;
 using Weather::Logging::LogEvents;
+using Weather::Services::PeriodicLoop;
 using Weather::Services::RefreshTimer;
 
 class RefreshLoop : public RefreshFixture {
@@ -221,6 +226,38 @@ TEST(RefreshTimerTest, MissedTicksCoalesceAndTheRhythmStays)
     EXPECT_FALSE(timer.WaitForNextTick(cancel.Token()));
     EXPECT_THROW(RefreshTimer(*clock, waiter, 0ms), std::out_of_range);
     EXPECT_THROW(RefreshTimer(*clock, waiter, -1min), std::out_of_range);
+}
+
+TEST(PeriodicLoopTest, BackoffDoublesFromThirtyUpToTwoMinutes)
+{
+    const struct {
+        int Errors;
+        double Seconds;
+    } cases[] = {{0, 30}, {1, 30}, {2, 60}, {3, 120}, {4, 120}, {2000, 120}, {std::numeric_limits<int>::max(), 120}};
+    for (const auto &c : cases)
+        EXPECT_EQ(PeriodicLoop::BackoffSeconds(c.Errors), c.Seconds) << c.Errors;
+}
+
+TEST(PeriodicLoopTest, ARestartEndsThePassAndAStopEndsThemAll)
+{
+    auto clock = std::make_shared<Platform::FakeClock>(StartUtc);
+    auto waiter = std::make_shared<CountingWaiter>(clock);
+    PeriodicLoop loop(clock, waiter);
+    const auto first = loop.PassToken();
+    std::atomic<int> ticks{0};
+    std::thread pass([&] { EXPECT_THROW(loop.RunPass(10, first, [&] { ++ticks; }), PeriodicLoop::Cancelled); });
+    ASSERT_TRUE(WaitUntil([&] { return waiter->IsWaiting(10min); }));
+    clock->Advance(10min);
+    ASSERT_TRUE(WaitUntil([&] { return ticks == 1 && waiter->IsWaiting(10min); }));
+    EXPECT_TRUE(loop.Restart());
+    pass.join();
+    EXPECT_FALSE(loop.PassToken().IsCancellationRequested()) << "the next pass has a fresh token";
+
+    loop.Stop();
+    EXPECT_TRUE(loop.PassToken().IsCancellationRequested());
+    EXPECT_FALSE(loop.Restart());
+    for (double minutes : {0.0, -5.0, std::nan(""), std::numeric_limits<double>::infinity(), 1e9})
+        EXPECT_THROW(loop.RunPass(minutes, {}, [] {}), std::out_of_range) << minutes;
 }
 
 } // namespace

@@ -216,14 +216,14 @@ TEST_F(PollenLoop, FailuresThatEscapeBackOffAndAnAppliedUpdateResetsTheCount)
 {
     preferences->SetSelectedRefreshInterval(0); // a period the timer rejects
     Start();
+    const int expected[] = {30, 60, 120, 120, 120};
     for (int n = 1; n <= 4; ++n) {
         AwaitCount(1045, n);
         AwaitIdle();
-        clock->Advance(std::chrono::seconds(PollenViewModel::BackoffFor(n)));
+        clock->Advance(std::chrono::seconds(expected[n - 1]));
     }
     AwaitCount(1045, 5);
     const auto backoffs = Of(1045);
-    const double expected[] = {30, 60, 120, 120};
     for (int i = 0; i < 4; ++i) {
         EXPECT_DOUBLE_EQ(backoffs[i].Args[0].AsDouble(), expected[i]);
         EXPECT_DOUBLE_EQ(backoffs[i].Args[1].AsDouble(), i + 1);
@@ -232,7 +232,7 @@ TEST_F(PollenLoop, FailuresThatEscapeBackOffAndAnAppliedUpdateResetsTheCount)
     dispatcher->RunPending(); // the first update's answer is applied now
     EXPECT_EQ(vm->ConsecutiveErrors(), 0);
     AwaitIdle();
-    clock->Advance(std::chrono::seconds(PollenViewModel::BackoffFor(5)));
+    clock->Advance(std::chrono::seconds(expected[4]));
     AwaitCount(1045, 6);
     EXPECT_DOUBLE_EQ(Of(1045).back().Args[0].AsDouble(), 30);
 }
