@@ -17,9 +17,11 @@ CycleRequests::Ending CycleRequests::WaitAll(Platform::IWaiter &waiter, std::chr
     _ended->Arrive();
     const CancellationToken endedOrStopped = CancellationToken::Linked(_ended->AllEnded.Token(), _stopping);
     auto ending = [&] {
-        if (_stopping.IsCancellationRequested())
-            return Ending::Stopped;
-        return _ended->AllEnded.Token().IsCancellationRequested() ? Ending::Finished : Ending::TimedOut;
+        if (!_stopping.IsCancellationRequested())
+            return _ended->AllEnded.Token().IsCancellationRequested() ? Ending::Finished : Ending::TimedOut;
+        // The stop has cancelled the requests: let them end (and log) before the cycle does.
+        waiter.Wait(StopGrace, _ended->AllEnded.Token());
+        return Ending::Stopped;
     };
     if (waiter.Wait(groupLimit, endedOrStopped))
         return ending();

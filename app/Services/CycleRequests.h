@@ -56,6 +56,8 @@ void MoveRecordsToThread(T &records, QThread *target)
 class CycleRequests {
 public:
     enum class Ending { Finished, TimedOut, Stopped };
+    // How long a stopped cycle waits at most for its cancelled requests to end.
+    static constexpr std::chrono::milliseconds StopGrace{500};
 
     CycleRequests(Platform::WorkerPool &pool, QThread *uiThread, Platform::CancellationToken stopping);
 
@@ -97,7 +99,8 @@ public:
 
     // Waits on the waiter until every started request has ended: up to groupLimit, then the
     // requests' token fires and the wait goes on until total. Requests still running after that
-    // are abandoned; they end on their own and nothing reads them.
+    // are abandoned; they end on their own and nothing reads them. A stop ends the wait at once,
+    // apart from StopGrace for the cancelled requests to end.
     Ending WaitAll(Platform::IWaiter &waiter, std::chrono::milliseconds groupLimit, std::chrono::milliseconds total);
 
 private:
