@@ -93,3 +93,18 @@ function(tavelo_subdirectories)
         endif()
     endforeach()
 endfunction()
+
+# tavelo_qml_lint(prefix folder...)
+# The test <prefix>.QmlLint: qmllint over every QML file under the folders (relative to the
+# source root), found when the test runs, against the modules in build/qml; warnings fail it.
+function(tavelo_qml_lint prefix)
+    find_program(TAVELO_QMLLINT qmllint HINTS /usr/lib/qt6/bin "${QT6_INSTALL_PREFIX}/bin" REQUIRED)
+    set(_roots)
+    foreach(_folder ${ARGN})
+        list(APPEND _roots "${PROJECT_SOURCE_DIR}/${_folder}")
+    endforeach()
+    string(REPLACE ";" "|" _roots "${_roots}")
+    add_test(NAME ${prefix}.QmlLint
+        COMMAND "${CMAKE_COMMAND}" "-DQMLLINT=${TAVELO_QMLLINT}" "-DIMPORT_DIR=${CMAKE_BINARY_DIR}/qml"
+                "-DROOTS=${_roots}" -P "${PROJECT_SOURCE_DIR}/cmake/QmlLint.cmake")
+endfunction()

@@ -5,7 +5,7 @@ import Tavelo.Controls
 
 // A dashboard tile's frame: a rounded, shadowed border with a header row (recoloured icon and
 // title), a separator across the whole inner width, and the tile's content below.
-Grid {
+GridPanel {
     id: root
 
     property string title
@@ -27,16 +27,16 @@ Grid {
         padding: 10
         Element.margin: 4
 
-        Grid {
+        GridPanel {
             rowDefinitions: "Auto, *"
 
-            Grid {
+            GridPanel {
                 objectName: "header"
-                Grid.row: 0
+                GridPanel.row: 0
                 Element.height: root.headerHeight === null || root.headerHeight === undefined ? NaN : root.headerHeight
                 Element.margin: [0, 0, 0, 10]
 
-                Grid {
+                GridPanel {
                     Element.horizontalAlignment: Element.Left
                     Element.verticalAlignment: Element.Center
 
@@ -65,7 +65,7 @@ Grid {
 
             Rectangle {
                 objectName: "separator"
-                Grid.row: 0
+                GridPanel.row: 0
                 color: Theme.color("ThemeBasePanelSeparatorColor", Theme.revision)
                 Element.height: 2
                 Element.horizontalAlignment: Element.Stretch
@@ -73,10 +73,10 @@ Grid {
                 Element.verticalAlignment: Element.Bottom
             }
 
-            Grid {
+            GridPanel {
                 id: presenter
                 objectName: "PART_ContentPresenter"
-                Grid.row: 1
+                GridPanel.row: 1
             }
         }
     }

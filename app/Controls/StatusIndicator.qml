@@ -15,7 +15,7 @@ StatusIndicatorBase {
     implicitWidth: badge.implicitWidth
     implicitHeight: badge.implicitHeight
 
-    Grid {
+    GridPanel {
         id: badge
         visible: root.isVisible
         Element.width: 80

@@ -37,7 +37,7 @@ using LocationCollection =
 // The user's choices for the whole run: flags, refresh interval, window style, display units,
 // the pollen-service key with its editing and test state, and the current and saved locations.
 // The store never writes the preferences file; the program saves it at exit.
-class PreferencesStore : public ::Corvanel::Extensions::MVVM::V2::ModelBase
+class PreferencesStore : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
 

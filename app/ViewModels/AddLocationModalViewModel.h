@@ -18,7 +18,7 @@ namespace Corvanel::Weather::ViewModels {
 
 // The add-location dialog: an address query in one of two countries, its matches and the one
 // picked. One search at a time; a new search clears the matches and the pick.
-class AddLocationModalViewModel : public Extensions::MVVM::V2::ModelBase
+class AddLocationModalViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     TAVELO_PROPERTY(std::shared_ptr<Stores::PreferencesStore>, Preferences)

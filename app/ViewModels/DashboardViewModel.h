@@ -17,7 +17,7 @@ namespace Corvanel::Weather::ViewModels {
 // The dashboard page: the weather store mirrored property by property for the tiles, the
 // preferences for their units, a fetch when shown before any data exists, and the status bar's
 // refresh command.
-class DashboardViewModel : public ActivatableViewModelBase
+class DashboardViewModel : public Corvanel::Weather::ViewModels::ActivatableViewModelBase
 {
     Q_OBJECT
     Q_PROPERTY(Corvanel::Weather::Stores::PreferencesStore* Preferences READ qmlPreferences CONSTANT)

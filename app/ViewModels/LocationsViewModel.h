@@ -19,7 +19,7 @@ namespace Corvanel::Weather::ViewModels {
 
 // The locations page: the saved locations, adding one found by an address search (content
 // modal), making one current, and removing one after a confirmation (message modal).
-class LocationsViewModel : public ViewModelBase
+class LocationsViewModel : public Corvanel::Weather::ViewModels::ViewModelBase
 {
     Q_OBJECT
     Q_PROPERTY(Corvanel::Weather::Stores::PreferencesStore* Preferences READ qmlPreferences CONSTANT)

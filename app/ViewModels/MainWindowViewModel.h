@@ -9,7 +9,7 @@
 namespace Corvanel::Weather::ViewModels {
 
 // The main window's own view model: the preferences for the window's settings, set by the window.
-class MainWindowViewModel : public ViewModelBase
+class MainWindowViewModel : public Corvanel::Weather::ViewModels::ViewModelBase
 {
     Q_OBJECT
     TAVELO_PROPERTY(std::shared_ptr<Stores::PreferencesStore>, PreferencesStore)

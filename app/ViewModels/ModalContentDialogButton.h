@@ -11,7 +11,7 @@
 namespace Corvanel::Weather::ViewModels {
 
 // One button of the content modal: its caption, the creator's command and an enabled flag.
-class ModalContentDialogButton : public Extensions::MVVM::V2::ModelBase
+class ModalContentDialogButton : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text CONSTANT)

@@ -15,7 +15,7 @@ namespace Corvanel::Weather::ViewModels {
 // The content modal: an optional title, a content object and a row of buttons. Its user sets
 // the properties directly, on the UI thread. The content is the dialog's view model; the view
 // shown for it is chosen by its type.
-class ModalContentDialogViewModel : public Extensions::MVVM::V2::ModelBase
+class ModalContentDialogViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     TAVELO_PROPERTY(bool, IsOpen, false)

@@ -16,7 +16,7 @@ namespace Corvanel::Weather::ViewModels {
 
 // One button of the message modal: its action, then the modal's closing. The command is made
 // once, so a click in progress keeps that button disabled until it ends.
-class ModalDialogButton : public Extensions::MVVM::V2::ModelBase
+class ModalDialogButton : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text CONSTANT)

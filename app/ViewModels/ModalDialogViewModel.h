@@ -16,7 +16,7 @@ namespace Corvanel::Weather::ViewModels {
 
 // The message modal: an optional title, a message and a row of buttons. One instance for the
 // run; showing replaces what it shows, there is no queue.
-class ModalDialogViewModel : public Extensions::MVVM::V2::ModelBase
+class ModalDialogViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     TAVELO_PROPERTY(bool, IsOpen, false)

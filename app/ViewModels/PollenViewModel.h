@@ -38,7 +38,7 @@ using PollenDailyEntry = Models::Implementation::Pollen::PollenDailyEntry;
 // refresh interval; a change of location or key runs one extra update, a change of interval
 // restarts the timer. One update at a time (a second one is skipped); failures that escape an
 // update back off 30, 60, then 120 seconds. Today's answer is kept in its own file cache.
-class PollenViewModel : public ActivatableViewModelBase
+class PollenViewModel : public Corvanel::Weather::ViewModels::ActivatableViewModelBase
 {
     Q_OBJECT
     TAVELO_PROPERTY(PollenDailyEntry, PollenDaily)

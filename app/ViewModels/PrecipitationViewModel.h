@@ -30,7 +30,7 @@ using RectangularSectionList = QList<Charts::RectangularSection>;
 // The precipitation page: two column charts (30 hours and 10 days, yesterday's values in front,
 // the current hour or day shaded) and five tiles of the current hour, in the chosen units.
 // Rebuilt from the weather store and on a change of the time format or distance unit.
-class PrecipitationViewModel : public ActivatableViewModelBase
+class PrecipitationViewModel : public Corvanel::Weather::ViewModels::ActivatableViewModelBase
 {
     Q_OBJECT
     TAVELO_PROPERTY(std::shared_ptr<Stores::StatusStore>, StatusStore)

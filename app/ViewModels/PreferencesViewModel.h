@@ -9,7 +9,7 @@
 namespace Corvanel::Weather::ViewModels {
 
 // The preferences page's view model: the shared store and nothing else.
-class PreferencesViewModel : public ViewModelBase
+class PreferencesViewModel : public Corvanel::Weather::ViewModels::ViewModelBase
 {
     Q_OBJECT
     Q_PROPERTY(Corvanel::Weather::Stores::PreferencesStore* Preferences READ qmlPreferences CONSTANT)

@@ -15,7 +15,7 @@ namespace Corvanel::Weather::ViewModels {
 
 // The root layout's data context: the router whose current entry is the page shown, and the
 // stores of the status bar and the modal dialogs. Creating it opens the tab menu.
-class RootViewModel : public ViewModelBase
+class RootViewModel : public Corvanel::Weather::ViewModels::ViewModelBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* Router READ qmlRouter CONSTANT)

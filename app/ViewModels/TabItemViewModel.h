@@ -13,7 +13,7 @@ namespace Corvanel::Weather::ViewModels {
 
 // One tab of the main menu. Its page view model is asked of the creator the first time Content
 // is read, never before, and then kept; a null answer is asked again at the next read.
-class TabItemViewModel : public ViewModelBase
+class TabItemViewModel : public Corvanel::Weather::ViewModels::ViewModelBase
 {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text CONSTANT)

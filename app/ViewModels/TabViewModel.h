@@ -29,7 +29,7 @@ using TabItemList = std::shared_ptr<Extensions::MVVM::V2::ObservableCollection<T
 // The main menu: six tabs in a fixed order and the selected one. The status bar's refresh
 // button is usable only on the dashboard. Page view models come from the container, each the
 // first time its tab's content is read.
-class TabViewModel : public ActivatableViewModelBase, public Services::Routing::IRouted
+class TabViewModel : public Corvanel::Weather::ViewModels::ActivatableViewModelBase, public Services::Routing::IRouted
 {
     Q_OBJECT
     TAVELO_PROPERTY(TabItemList, Tabs)

@@ -6,7 +6,7 @@
 namespace Corvanel::Weather::ViewModels {
 
 // The "ABOUT" page's view model; the page reads nothing from it.
-class WhatsNewViewModel : public ViewModelBase
+class WhatsNewViewModel : public Corvanel::Weather::ViewModels::ViewModelBase
 {
     Q_OBJECT
 

@@ -103,26 +103,26 @@ TEST_F(QmlItems, GridLaysOutChildrenWhereTheArithmeticSays)
     QmlSnapshot scene;
     Load(scene, R"qml(
 Item {
-    Grid {
+    GridPanel {
         objectName: "grid"
         Element.width: 160
         rowDefinitions: "*, Auto"
-        Grid {
+        GridPanel {
             objectName: "inner"
-            Grid.row: 0
+            GridPanel.row: 0
             columnDefinitions: "0.4*, 0.2*, 0.4*"
             Element.margin: [0, 8, 0, 0]
             Element.horizontalAlignment: Element.Center
-            Item { objectName: "left"; Grid.column: 0; Element.width: 64; implicitHeight: 90 }
+            Item { objectName: "left"; GridPanel.column: 0; Element.width: 64; implicitHeight: 90 }
             RectangleShape {
-                objectName: "separator"; Grid.column: 1; classes: ["dashedSeparator"]
+                objectName: "separator"; GridPanel.column: 1; classes: ["dashedSeparator"]
                 Element.height: 90; Element.width: 2; Element.margin: [16, 0, 16, 0]
                 Element.verticalAlignment: Element.Center
             }
-            Item { objectName: "right"; Grid.column: 2; Element.width: 64; Element.horizontalAlignment: Element.Left; implicitHeight: 20 }
+            Item { objectName: "right"; GridPanel.column: 2; Element.width: 64; Element.horizontalAlignment: Element.Left; implicitHeight: 20 }
         }
-        Item { objectName: "below"; Grid.row: 1; implicitWidth: 40; implicitHeight: 22; Element.horizontalAlignment: Element.Left; Element.margin: [12, 0, 0, 0] }
-        Item { objectName: "spanning"; Grid.row: 0; Grid.rowSpan: 2; Element.horizontalAlignment: Element.Right; implicitWidth: 10 }
+        Item { objectName: "below"; GridPanel.row: 1; implicitWidth: 40; implicitHeight: 22; Element.horizontalAlignment: Element.Left; Element.margin: [12, 0, 0, 0] }
+        Item { objectName: "spanning"; GridPanel.row: 0; GridPanel.rowSpan: 2; Element.horizontalAlignment: Element.Right; implicitWidth: 10 }
     }
 })qml");
     struct Case { const char *name; QRectF rect; };
@@ -188,13 +188,13 @@ Item {
         objectName: "fitted"
         width: 400; height: 240
         onSizeChanged: parent.sizeChanges++
-        Grid { objectName: "content"; Element.width: 160; Item { implicitHeight: 120 } }
+        GridPanel { objectName: "content"; Element.width: 160; Item { implicitHeight: 120 } }
     }
     Viewbox {
         objectName: "natural"
         y: 240
         Element.width: 80
-        Grid { Element.width: 160; Item { implicitHeight: 120 } }
+        GridPanel { Element.width: 160; Item { implicitHeight: 120 } }
     }
 })qml");
     QQuickItem *fitted = scene.Find("fitted");
@@ -220,7 +220,7 @@ Item {
     width: 400; height: 400
     Viewbox {
         width: 400; height: 200
-        Grid {
+        GridPanel {
             Element.width: 200
             Item {
                 objectName: "anchor"
@@ -268,19 +268,19 @@ Item {
         x: 20; y: 16; width: 200; height: 128
         classes: ["transparentPanel"]
         padding: [8, 8, 8, 8]
-        Grid {
+        GridPanel {
             rowDefinitions: "Auto, *, Auto"
             columnDefinitions: "*, Auto"
             TextBlock { classes: ["smallTitle"]; text: "PRESSURE (MSL)"; Element.verticalAlignment: Element.Top }
-            Ellipse { Grid.column: 1; classes: ["indicator", "sun"]; Element.verticalAlignment: Element.Center }
+            Ellipse { GridPanel.column: 1; classes: ["indicator", "sun"]; Element.verticalAlignment: Element.Center }
             StackPanel {
-                Grid.row: 1; Grid.columnSpan: 2
+                GridPanel.row: 1; GridPanel.columnSpan: 2
                 Element.verticalAlignment: Element.Center; Element.horizontalAlignment: Element.Center
                 spacing: 3
                 TextBlock { classes: ["bigData"]; text: "1013.25" }
                 TextBlock { classes: ["dp9", "lightColor"]; text: "29.92 inHg"; Element.horizontalAlignment: Element.Center }
             }
-            RectangleShape { Grid.row: 2; Grid.columnSpan: 2; classes: ["dashedSeparatorHorizontal"]; Element.height: 2 }
+            RectangleShape { GridPanel.row: 2; GridPanel.columnSpan: 2; classes: ["dashedSeparatorHorizontal"]; Element.height: 2 }
         }
     }
 })qml");
@@ -356,7 +356,7 @@ TEST_F(QmlItems, AHiddenPanelWithChildrenIsDestroyedCleanly)
     auto scene = std::make_unique<QmlSnapshot>();
     Load(*scene, R"qml(
 Item {
-    Grid { visible: false; StackPanel { Item { implicitWidth: 10; implicitHeight: 10 } } }
+    GridPanel { visible: false; StackPanel { Item { implicitWidth: 10; implicitHeight: 10 } } }
 })qml");
     ExpectNoWarnings(*scene);
     EXPECT_NO_FATAL_FAILURE(scene.reset());

@@ -31,7 +31,8 @@ BorderBase {
         enabled: (root.style.values.Transitions ?? "").startsWith("RenderTransform")
         NumberAnimation {
             duration: 1000 * Number((root.style.values.Transitions ?? "RenderTransform 0").split(" ")[1])
-            easing.type: Easing.InOutCirc
+            // This qmllint cannot resolve an animation's easing group; the line is right.
+            easing.type: Easing.InOutCirc // qmllint disable
         }
     }
 

@@ -10,7 +10,7 @@ namespace Corvanel::Ui {
 
 // The toolkit's border: one child inside a border thickness and padding; the Border
 // component draws the background, the border line and the box shadow.
-class BorderPanel : public PanelBase
+class BorderPanel : public Corvanel::Ui::PanelBase
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(BorderBase)

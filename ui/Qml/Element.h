@@ -66,7 +66,7 @@ class Element : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Element only provides attached properties.")
-    QML_ATTACHED(ElementAttached)
+    QML_ATTACHED(Corvanel::Ui::ElementAttached)
 
 public:
     enum AlignmentValue { Stretch = 0, Left = 1, Top = 1, Center = 2, Right = 3, Bottom = 3 };

@@ -43,12 +43,14 @@ private:
 };
 
 // The toolkit's grid: rows and columns of pixel, Auto and star sizes written as text
-// ("0.4*, 0.2*, 0.4*", "*, Auto"); children placed with Grid.row, Grid.column and spans.
-class GridPanel : public PanelBase
+// ("0.4*, 0.2*, 0.4*", "*, Auto"); children placed with GridPanel.row, GridPanel.column and
+// spans. Named GridPanel in QML, so that Qt's own Grid positioner never takes its place
+// whatever the order of the imports.
+class GridPanel : public Corvanel::Ui::PanelBase
 {
     Q_OBJECT
-    QML_NAMED_ELEMENT(Grid)
-    QML_ATTACHED(GridAttached)
+    QML_NAMED_ELEMENT(GridPanel)
+    QML_ATTACHED(Corvanel::Ui::GridAttached)
     Q_PROPERTY(QString columnDefinitions READ columnDefinitions WRITE setColumnDefinitions NOTIFY definitionsChanged)
     Q_PROPERTY(QString rowDefinitions READ rowDefinitions WRITE setRowDefinitions NOTIFY definitionsChanged)
     Q_PROPERTY(qreal columnSpacing READ columnSpacing WRITE setColumnSpacing NOTIFY definitionsChanged)

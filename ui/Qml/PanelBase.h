@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSet>
+#include <QtQml/qqmlregistration.h>
 
 namespace Corvanel::Ui {
 
@@ -17,6 +18,8 @@ namespace Corvanel::Ui {
 class PanelBase : public QQuickItem
 {
     Q_OBJECT
+    // Known to QML without a name, so that the panels' types have their prototype.
+    QML_ANONYMOUS
 
 public:
     explicit PanelBase(QQuickItem *parent = nullptr);

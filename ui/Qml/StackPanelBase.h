@@ -8,7 +8,7 @@
 namespace Corvanel::Ui {
 
 // The toolkit's stack panel (the StackPanel component adds style classes on top).
-class StackPanelBase : public PanelBase
+class StackPanelBase : public Corvanel::Ui::PanelBase
 {
     Q_OBJECT
     QML_ELEMENT

@@ -17,9 +17,11 @@ class StyleValues : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged)
-    Q_PROPERTY(QStringList classes READ classes WRITE setClasses NOTIFY classesChanged)
-    Q_PROPERTY(QStringList pseudoClasses READ pseudoClasses WRITE setPseudoClasses NOTIFY pseudoClassesChanged)
-    Q_PROPERTY(QVariantMap values READ values NOTIFY valuesChanged)
+    // QList<QString> is the type QML's list<string> has, so the tools match the two.
+    Q_PROPERTY(QList<QString> classes READ classes WRITE setClasses NOTIFY classesChanged)
+    Q_PROPERTY(QList<QString> pseudoClasses READ pseudoClasses WRITE setPseudoClasses NOTIFY pseudoClassesChanged)
+    // A map read by name (style.values.Fill); untyped for the tools, which cannot know its keys.
+    Q_PROPERTY(QVariant values READ qmlValues NOTIFY valuesChanged)
 
 public:
     explicit StyleValues(QObject *parent = nullptr);
@@ -31,6 +33,7 @@ public:
     QStringList pseudoClasses() const { return m_pseudoClasses; }
     void setPseudoClasses(const QStringList &pseudoClasses);
     QVariantMap values() const { return m_values; }
+    QVariant qmlValues() const { return m_values; }
 
 signals:
     void typeChanged();

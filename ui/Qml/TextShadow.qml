@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Delegates reach the ids of this file only (what lets qmllint check them).
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The one place where a text drop shadow is approximated. The software renderer draws no

@@ -8,7 +8,7 @@
 namespace Corvanel::Ui {
 
 // The toolkit's viewbox: its one child keeps its desired size and is scaled uniformly to fit.
-class ViewboxPanel : public PanelBase
+class ViewboxPanel : public Corvanel::Ui::PanelBase
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Viewbox)

@@ -69,7 +69,7 @@ class HorizontalDragScrollBehavior : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("HorizontalDragScrollBehavior only provides attached properties.")
-    QML_ATTACHED(DragScrollAttached)
+    QML_ATTACHED(Corvanel::Weather::Controls::AttachedProperties::DragScrollAttached)
 public:
     static DragScrollAttached *qmlAttachedProperties(QObject *object)
     {
@@ -82,7 +82,7 @@ class VerticalDragScrollBehavior : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("VerticalDragScrollBehavior only provides attached properties.")
-    QML_ATTACHED(DragScrollAttached)
+    QML_ATTACHED(Corvanel::Weather::Controls::AttachedProperties::DragScrollAttached)
 public:
     static DragScrollAttached *qmlAttachedProperties(QObject *object)
     {

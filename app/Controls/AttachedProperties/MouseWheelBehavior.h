@@ -64,7 +64,7 @@ class HorizontalMouseWheelBehavior : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("HorizontalMouseWheelBehavior only provides attached properties.")
-    QML_ATTACHED(MouseWheelAttached)
+    QML_ATTACHED(Corvanel::Weather::Controls::AttachedProperties::MouseWheelAttached)
 public:
     static MouseWheelAttached *qmlAttachedProperties(QObject *object)
     {
@@ -77,7 +77,7 @@ class VerticalMouseWheelBehavior : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("VerticalMouseWheelBehavior only provides attached properties.")
-    QML_ATTACHED(MouseWheelAttached)
+    QML_ATTACHED(Corvanel::Weather::Controls::AttachedProperties::MouseWheelAttached)
 public:
     static MouseWheelAttached *qmlAttachedProperties(QObject *object)
     {

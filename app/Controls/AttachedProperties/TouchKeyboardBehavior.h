@@ -42,7 +42,7 @@ class TouchKeyboardBehavior : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("TouchKeyboardBehavior only provides attached properties.")
-    QML_ATTACHED(TouchKeyboardAttached)
+    QML_ATTACHED(Corvanel::Weather::Controls::AttachedProperties::TouchKeyboardAttached)
 public:
     static TouchKeyboardAttached *qmlAttachedProperties(QObject *object) { return new TouchKeyboardAttached(object); }
 

@@ -48,7 +48,7 @@ class EnumRadioListProperties : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("EnumRadioListProperties only provides attached properties.")
-    QML_ATTACHED(EnumRadioListAttached)
+    QML_ATTACHED(Corvanel::Weather::Controls::RadioButtons::EnumRadioListAttached)
 public:
     static EnumRadioListAttached *qmlAttachedProperties(QObject *object) { return new EnumRadioListAttached(object); }
 };

@@ -10,7 +10,7 @@ namespace Corvanel::Weather::ViewModels {
 // OnActivated (also when it already was true); false only stores and announces. The flag is a
 // separate member from ModelBase's plain IsActive, which activation never reads or changes
 // (ModelBase::IsActive() still reaches that one); "IsActive" announcements and QML see this one.
-class ActivatableViewModelBase : public ViewModelBase, public IActivatableViewModel
+class ActivatableViewModelBase : public Corvanel::Weather::ViewModels::ViewModelBase, public IActivatableViewModel
 {
     Q_OBJECT
     TAVELO_PROPERTY_CUSTOM(bool, IsActive, false)

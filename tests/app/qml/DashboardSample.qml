@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A small page in the way the views are written: records passed through to a tile, converters
 // in bindings, commands on buttons, a list iterated.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tavelo.Ui

@@ -16,7 +16,7 @@ using OptionalDouble = std::optional<double>;
 
 // Members shared by the current, hourly and daily records. Values are kept exactly as the
 // service sent them; conversion happens only for display.
-class BaseForecastPoint : public Extensions::MVVM::V2::ModelBase
+class BaseForecastPoint : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     WEATHER_RECORD_PROPERTY(QString, DateValue)        // the time text as received

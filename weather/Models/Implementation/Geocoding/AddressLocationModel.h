@@ -18,7 +18,7 @@ namespace Corvanel::Weather::Models::Implementation::Geocoding {
 
 // One place: a search hit, a saved location or the current location. Coordinates are texts,
 // used in requests and in the key unchanged. The mappings of the search hits end with UpdateKey.
-class AddressLocationModel : public Extensions::MVVM::V2::ModelBase
+class AddressLocationModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     // Base64 of "<Latitude>,<Longitude>"; set by the mappings, not by later coordinate changes.

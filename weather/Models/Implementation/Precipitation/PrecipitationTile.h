@@ -9,7 +9,7 @@
 namespace Corvanel::Weather::Models::Implementation::Precipitation {
 
 // One tile of the precipitation page; read-only from outside once constructed.
-class PrecipitationTile : public Extensions::MVVM::V2::ModelBase
+class PrecipitationTile : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     TAVELO_READONLY_PROPERTY(QString, Header)

@@ -16,7 +16,7 @@ namespace Corvanel::Weather::Models::Implementation::WeatherForecast {
 
 // One day, in the service's units (°C, %, local ISO times, seconds, mm, hours, km/h).
 // A day is always day-time.
-class DailyForecastPoint : public Base::BaseForecastPoint
+class DailyForecastPoint : public Corvanel::Weather::Models::Implementation::Base::BaseForecastPoint
 {
     Q_OBJECT
     WEATHER_RECORD_PROPERTY(std::optional<QDate>, DateObject) // calendar date, no time of day

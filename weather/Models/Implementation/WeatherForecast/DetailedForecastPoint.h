@@ -16,7 +16,7 @@ namespace Corvanel::Weather::Models::Implementation::WeatherForecast {
 using OptionalDateTime = std::optional<QDateTime>;
 
 // The current conditions, in the service's units (°C, %, mm, hPa, km/h, degrees).
-class DetailedForecastPoint : public Base::BaseForecastPoint
+class DetailedForecastPoint : public Corvanel::Weather::Models::Implementation::Base::BaseForecastPoint
 {
     Q_OBJECT
     WEATHER_RECORD_PROPERTY(OptionalDateTime, DateObject) // local wall-clock time, no zone

@@ -14,7 +14,7 @@ class HourlyWeatherModel;
 namespace Corvanel::Weather::Models::Implementation::WeatherForecast {
 
 // One hour, in the service's units (°C, %, mm, cm, hPa, m, km/h, degrees).
-class HourlyForecastPoint : public Base::BaseForecastPoint
+class HourlyForecastPoint : public Corvanel::Weather::Models::Implementation::Base::BaseForecastPoint
 {
     Q_OBJECT
     WEATHER_RECORD_PROPERTY(std::optional<QDateTime>, DateObject) // local wall-clock time
