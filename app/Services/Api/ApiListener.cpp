@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/Services/Api/ApiListener.h"
 
+#include "app/Services/Api/ApiHttpServer.h"
+
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -27,21 +29,6 @@ void ExclusiveSocketOptions(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
 #endif
 }
-
-// Gives access to the bound socket, which the library keeps open until its loop has run.
-class ApiHttpServer final : public httplib::Server {
-public:
-    void CloseBoundSocket() {
-        const socket_t socket = svr_sock_.exchange(INVALID_SOCKET);
-        if (socket == INVALID_SOCKET)
-            return;
-#ifdef _WIN32
-        closesocket(socket);
-#else
-        ::close(socket);
-#endif
-    }
-};
 
 } // namespace
 

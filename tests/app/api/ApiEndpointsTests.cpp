@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ApiTestSupport.h"
 
+#include "app/Services/Api/ApiHttpServer.h"
+
 #include "foundation/Helpers/ManualDispatcher.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +228,7 @@ TEST_F(ApiEndpointsTest, BrowserShapedRequestsAreRefused) {
         {"no port", {{"Host", "localhost"}}},
         {"origin", {{"Origin", "http://127.0.0.1:" + port}}},
         {"null origin", {{"Origin", "null"}}},
+        {"empty origin", {{"Origin", ""}}},
         {"cross-site fetch", {{"Sec-Fetch-Site", "cross-site"}}},
         {"same-origin fetch", {{"Sec-Fetch-Site", "same-origin"}}},
     };
@@ -251,12 +254,36 @@ TEST_F(ApiEndpointsTest, BrowserShapedRequestsAreRefused) {
         {"IPv6 literal", {{"Host", "[::1]:" + port}}},
         {"typed address", {{"Sec-Fetch-Site", "none"}}},
     };
+    // One kept-alive connection for all of them: each request of it is judged on its own head.
+    auto client = service->Client();
+    client.set_keep_alive(true);
     for (const auto &[name, headers] : allowed) {
         SCOPED_TRACE(name);
-        auto result = Get("/api/isalive", headers);
+        auto result = client.Get("/api/isalive", headers);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->status, 200);
+        auto refusedOnTheSameConnection = client.Get("/api/isalive", httplib::Headers{{"Origin", ""}});
+        ASSERT_TRUE(refusedOnTheSameConnection);
+        EXPECT_EQ(refusedOnTheSameConnection->status, 403);
     }
+}
+
+TEST(ApiHttpServer, FindsAHeaderLineByNameInTheHeadOnly) {
+    using Corvanel::Weather::Services::Api::ApiHttpServer;
+    const struct {
+        const char *Head;
+        bool Found;
+    } cases[] = {
+        {"GET / HTTP/1.1\r\nHost: a\r\nOrigin:\r\n\r\n", true},
+        {"GET / HTTP/1.1\r\norigin: x\r\n\r\n", true},
+        {"GET / HTTP/1.1\nORIGIN:\n\n", true},
+        {"GET /Origin: HTTP/1.1\r\nHost: a\r\n\r\n", false},       // the request line is no header
+        {"GET / HTTP/1.1\r\nHost: a\r\n\r\nOrigin: body\r\n", false}, // after the head
+        {"GET / HTTP/1.1\r\nOrigins: x\r\nX-Origin: y\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nHost: a\r\nOrigin:", true},                // a head cut short
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ApiHttpServer::HeadNamesHeader(c.Head, "Origin"), c.Found) << c.Head;
 }
 
 TEST_F(ApiEndpointsTest, LocationRequestsRunOneAtATime) {
