@@ -8,6 +8,7 @@
 #include "alerts/Models/Services/WeatherAlert/Gdacs/GdacsResponse.h"
 #include "alerts/Models/Services/WeatherAlert/Meteoalarm/MeteoalarmResponse.h"
 #include "alerts/Models/Services/WeatherAlert/Nws/NwsAlertsResponse.h"
+#include "alerts/Services/CombinedAlertsResponse.h"
 #include "alerts/Services/WeatherAlertFrame.h"
 
 #include "platform/Endpoints/ServiceEndpoints.h"
@@ -81,6 +82,11 @@ public:
     std::optional<Models::Services::WeatherAlert::Bom::BomAlertsResponse>
     GetBomAlertsAsync(const QString& latitude, const QString& longitude, const QString& stateCode,
                       const Platform::CancellationToken& cancellationToken = {}) const;
+
+    // Meteoalarm, NWS and GDACS for one point at the same time, their raw answers side by side
+    // (not merged, not chosen by region). Blocks until all three have ended; never throws.
+    CombinedAlertsResponse GetCombinedAlertsAsync(const QString& latitude, const QString& longitude,
+                                                  const Platform::CancellationToken& cancellationToken = {}) const;
 
 private:
     // The scheme and host of a service from the endpoint settings, without a trailing "/".
