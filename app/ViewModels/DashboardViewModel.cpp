@@ -31,9 +31,24 @@ DashboardViewModel::DashboardViewModel(std::shared_ptr<Stores::StatusStore> stat
     _weatherDataStore = std::move(weatherDataStore);
     _weatherBackgroundService = std::move(weatherBackgroundService);
     _preferences = std::move(preferencesStore);
-    _storeConnection = connect(_weatherDataStore.get(), &Extensions::MVVM::V2::ModelBase::PropertyChanged,
-                               this, &DashboardViewModel::OnWeatherDataChanged);
-    SyncFromStore();
+    using Store = Stores::WeatherDataStore;
+    _mirror.emplace(_weatherDataStore);
+    _mirror->Mirror(Store::CurrentForecastProperty, &Store::CurrentForecast,
+                    [this](const auto &value) { SetCurrentForecast(value); });
+    _mirror->Mirror(Store::HourlyForecastProperty, &Store::HourlyForecast,
+                    [this](const auto &value) { SetHourlyForecast(value); });
+    _mirror->Mirror(Store::YesterdayHourlyForecastProperty, &Store::YesterdayHourlyForecast,
+                    [this](const auto &value) { SetYesterdaysForecast(value); });
+    _mirror->Mirror(Store::DailyForecastProperty, &Store::DailyForecast,
+                    [this](const auto &value) { SetDailyForecast(value); });
+    _mirror->Mirror(Store::AirQualityPointProperty, &Store::AirQualityPoint,
+                    [this](const auto &value) { SetAirQualityPoint(value); });
+    _mirror->Mirror(Store::SunMoonPointProperty, &Store::SunMoonPoint,
+                    [this](const auto &value) { SetSunMoonPoint(value); });
+    _mirror->Mirror(Store::IsSunMoonPointValidProperty, &Store::IsSunMoonPointValid,
+                    [this](const auto &value) { SetIsSunMoonPointValid(value); });
+    _mirror->Mirror(Store::SunMoonStatusMessageProperty, &Store::SunMoonStatusMessage,
+                    [this](const auto &value) { SetSunMoonStatusMessage(value); });
 
     // The status store keeps the command beyond this view model, so the command only reaches
     // the view model while it exists.
@@ -64,39 +79,6 @@ DashboardViewModel::DashboardViewModel(std::shared_ptr<Stores::StatusStore> stat
 
 DashboardViewModel::~DashboardViewModel() = default;
 
-void DashboardViewModel::SyncFromStore()
-{
-    SetCurrentForecast(_weatherDataStore->CurrentForecast());
-    SetHourlyForecast(_weatherDataStore->HourlyForecast());
-    SetYesterdaysForecast(_weatherDataStore->YesterdayHourlyForecast());
-    SetDailyForecast(_weatherDataStore->DailyForecast());
-    SetAirQualityPoint(_weatherDataStore->AirQualityPoint());
-    SetSunMoonPoint(_weatherDataStore->SunMoonPoint());
-    SetIsSunMoonPointValid(_weatherDataStore->IsSunMoonPointValid());
-    SetSunMoonStatusMessage(_weatherDataStore->SunMoonStatusMessage());
-}
-
-void DashboardViewModel::OnWeatherDataChanged(QObject *, const QString &propertyName)
-{
-    const auto &store = *_weatherDataStore;
-    if (propertyName == QLatin1String("CurrentForecast"))
-        SetCurrentForecast(store.CurrentForecast());
-    else if (propertyName == QLatin1String("HourlyForecast"))
-        SetHourlyForecast(store.HourlyForecast());
-    else if (propertyName == QLatin1String("YesterdayHourlyForecast"))
-        SetYesterdaysForecast(store.YesterdayHourlyForecast());
-    else if (propertyName == QLatin1String("DailyForecast"))
-        SetDailyForecast(store.DailyForecast());
-    else if (propertyName == QLatin1String("AirQualityPoint"))
-        SetAirQualityPoint(store.AirQualityPoint());
-    else if (propertyName == QLatin1String("SunMoonPoint"))
-        SetSunMoonPoint(store.SunMoonPoint());
-    else if (propertyName == QLatin1String("IsSunMoonPointValid"))
-        SetIsSunMoonPointValid(store.IsSunMoonPointValid());
-    else if (propertyName == QLatin1String("SunMoonStatusMessage"))
-        SetSunMoonStatusMessage(store.SunMoonStatusMessage());
-}
-
 void DashboardViewModel::OnActivated()
 {
     FetchWhenShownWithoutData(*_weatherDataStore, _weatherBackgroundService);
@@ -104,7 +86,7 @@ void DashboardViewModel::OnActivated()
 
 void DashboardViewModel::OnDisposing()
 {
-    disconnect(_storeConnection);
+    _mirror->Detach();
 }
 
 } // namespace Corvanel::Weather::ViewModels

@@ -6,11 +6,13 @@
 #include "app/Stores/WeatherDataStore.h"
 #include "app/ViewModels/Base/ActivatableViewModelBase.h"
 #include "app/ViewModels/RefreshFetch.h"
+#include "app/ViewModels/StoreMirror.h"
 #include "foundation/Commands/CommandBase.h"
 #include "foundation/Interfaces/IDispatcher.h"
 #include "platform/Logging/ILogger.h"
 
 #include <memory>
+#include <optional>
 
 namespace Corvanel::Weather::ViewModels {
 
@@ -43,14 +45,11 @@ public:
     const std::shared_ptr<Stores::PreferencesStore> &Preferences() const { return _preferences; }
     const std::shared_ptr<Extensions::MVVM::V2::CommandBase> &RefreshCommand() const { return _refreshCommand; }
 
-    void SyncFromStore();
-
 protected:
     void OnActivated() override;
     void OnDisposing() override;
 
 private:
-    void OnWeatherDataChanged(QObject *sender, const QString &propertyName);
     Stores::PreferencesStore *qmlPreferences() const { return _preferences.get(); }
 
     std::shared_ptr<Stores::WeatherDataStore> _weatherDataStore;
@@ -58,7 +57,7 @@ private:
     std::shared_ptr<Stores::PreferencesStore> _preferences;
     std::shared_ptr<Platform::ILogger> _logger;
     std::shared_ptr<Extensions::MVVM::V2::CommandBase> _refreshCommand;
-    QMetaObject::Connection _storeConnection;
+    std::optional<StoreMirror<Stores::WeatherDataStore>> _mirror;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

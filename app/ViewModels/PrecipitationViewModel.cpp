@@ -54,10 +54,8 @@ PrecipitationViewModel::PrecipitationViewModel(
     _preferences = std::move(preferencesStore);
     _timeFormat = _preferences->SelectedTimeFormatUnit();
     _distanceUnits = _preferences->SelectedDistanceUnit();
-    _storeConnection = connect(_weatherDataStore.get(), &Extensions::MVVM::V2::ModelBase::PropertyChanged,
-                               this, &PrecipitationViewModel::OnWeatherDataChanged);
     SetSubscriptions();
-    SyncFromStore();
+    MirrorStore();
     UpdateCharts();
     UpdateTiles();
     SetIsDataAvailable(true);
@@ -84,28 +82,27 @@ void PrecipitationViewModel::SetSubscriptions()
     });
 }
 
-void PrecipitationViewModel::SyncFromStore()
+// The four lists the charts and tiles are built from; each later change rebuilds them.
+void PrecipitationViewModel::MirrorStore()
 {
-    _hourlyForecast = _weatherDataStore->HourlyForecast();
-    _dailyForecast = _weatherDataStore->DailyForecast();
-    _yesterdayHourlyForecast = _weatherDataStore->YesterdayHourlyForecast();
-    _yesterdayDailyForecast = _weatherDataStore->YesterdayDailyForecast();
-}
-
-void PrecipitationViewModel::OnWeatherDataChanged(QObject *, const QString &propertyName)
-{
-    if (propertyName == QLatin1String("HourlyForecast"))
-        _hourlyForecast = _weatherDataStore->HourlyForecast();
-    else if (propertyName == QLatin1String("YesterdayHourlyForecast"))
-        _yesterdayHourlyForecast = _weatherDataStore->YesterdayHourlyForecast();
-    else if (propertyName == QLatin1String("YesterdayDailyForecast"))
-        _yesterdayDailyForecast = _weatherDataStore->YesterdayDailyForecast();
-    else if (propertyName == QLatin1String("DailyForecast"))
-        _dailyForecast = _weatherDataStore->DailyForecast();
-    else
-        return;
-    UpdateCharts();
-    UpdateTiles();
+    using Store = Stores::WeatherDataStore;
+    auto into = [this](auto &field) {
+        return [this, &field](const auto &value) {
+            field = value;
+            if (!_mirrored)
+                return; // the first copy, at construction: the constructor builds once
+            UpdateCharts();
+            UpdateTiles();
+        };
+    };
+    _mirror.emplace(_weatherDataStore);
+    _mirror->Mirror(Store::HourlyForecastProperty, &Store::HourlyForecast, into(_hourlyForecast));
+    _mirror->Mirror(Store::DailyForecastProperty, &Store::DailyForecast, into(_dailyForecast));
+    _mirror->Mirror(Store::YesterdayHourlyForecastProperty, &Store::YesterdayHourlyForecast,
+                    into(_yesterdayHourlyForecast));
+    _mirror->Mirror(Store::YesterdayDailyForecastProperty, &Store::YesterdayDailyForecast,
+                    into(_yesterdayDailyForecast));
+    _mirrored = true;
 }
 
 void PrecipitationViewModel::OnActivated()
@@ -115,7 +112,7 @@ void PrecipitationViewModel::OnActivated()
 
 void PrecipitationViewModel::OnDisposing()
 {
-    disconnect(_storeConnection);
+    _mirror->Detach();
 }
 
 QDateTime PrecipitationViewModel::ForecastNow() const

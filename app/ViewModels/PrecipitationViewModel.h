@@ -10,6 +10,7 @@
 #include "app/ViewModels/Charts/RectangularSection.h"
 #include "app/ViewModels/PrecipitationGraph.h"
 #include "app/ViewModels/RefreshFetch.h"
+#include "app/ViewModels/StoreMirror.h"
 #include "platform/Logging/ILogger.h"
 #include "platform/Time/IClock.h"
 #include "weather/Models/Implementation/Precipitation/PrecipitationTile.h"
@@ -99,8 +100,7 @@ protected:
 
 private:
     void SetSubscriptions();
-    void SyncFromStore();
-    void OnWeatherDataChanged(QObject *sender, const QString &propertyName);
+    void MirrorStore();
     void BuildHourlyGraph(const QDateTime &now);
     void BuildDailyGraph(const QDateTime &now);
     PrecipitationTilePtr CreatePrecipitationTile(const QString &header,
@@ -115,7 +115,8 @@ private:
     Stores::DailyForecastList _dailyForecast;
     Stores::HourlyForecastList _yesterdayHourlyForecast;
     Stores::DailyForecastList _yesterdayDailyForecast;
-    QMetaObject::Connection _storeConnection;
+    std::optional<StoreMirror<Stores::WeatherDataStore>> _mirror;
+    bool _mirrored = false;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 
     static std::atomic<TimeFormatUnits> _timeFormat;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -38,28 +39,60 @@ protected:
     int fetches = 0;
 };
 
-TEST_F(DashboardTest, MirrorsTheStoreByName)
+TEST_F(DashboardTest, MirrorsEveryStorePropertyIntoItsTileProperty)
 {
     auto current = std::make_shared<DetailedForecastPoint>();
     store->SetCurrentForecast(current);
+    store->SetSunMoonStatusMessage(QStringLiteral("before"));
     auto vm = Make();
-    EXPECT_EQ(vm->CurrentForecast(), current);
-    EXPECT_EQ(vm->SunMoonStatusMessage(), store->SunMoonStatusMessage());
+    EXPECT_EQ(vm->CurrentForecast(), current) << "copied at construction";
+    EXPECT_EQ(vm->SunMoonStatusMessage(), QStringLiteral("before"));
 
-    Stores::HourlyForecastList yesterday{std::make_shared<HourlyForecastPoint>()};
-    store->SetYesterdayHourlyForecast(yesterday);
-    EXPECT_EQ(vm->YesterdaysForecast(), yesterday);
-
-    int changes = 0;
-    QObject::connect(vm.get(), &Corvanel::Extensions::MVVM::V2::ModelBase::PropertyChanged, [&] { ++changes; });
-    store->SetYesterdayDailyForecast({std::make_shared<DailyForecastPoint>()});
-    Q_EMIT store->PropertyChanged(store.get(), QString());
-    Q_EMIT store->PropertyChanged(store.get(), QStringLiteral("currentforecast"));
-    EXPECT_EQ(changes, 0);
+    const Stores::HourlyForecastList hours{std::make_shared<HourlyForecastPoint>()};
+    const Stores::HourlyForecastList yesterday{std::make_shared<HourlyForecastPoint>()};
+    const Stores::DailyForecastList days{std::make_shared<DailyForecastPoint>()};
+    Stores::AirQualityRecord air;
+    air.SetTime(QStringLiteral("12:00"));
+    Corvanel::Weather::Models::Implementation::SunMoon::SunMoonPoint sun;
+    sun.SetSunrise(QStringLiteral("06:01"));
+    const auto later = std::make_shared<DetailedForecastPoint>();
+    const struct {
+        const char *Property; // the view model's property that must announce the change
+        std::function<void()> Change;
+        std::function<bool()> Mirrored;
+    } cases[] = {
+        {"CurrentForecast", [&] { store->SetCurrentForecast(later); }, [&] { return vm->CurrentForecast() == later; }},
+        {"HourlyForecast", [&] { store->SetHourlyForecast(hours); }, [&] { return vm->HourlyForecast() == hours; }},
+        {"YesterdaysForecast", [&] { store->SetYesterdayHourlyForecast(yesterday); },
+         [&] { return vm->YesterdaysForecast() == yesterday; }},
+        {"DailyForecast", [&] { store->SetDailyForecast(days); }, [&] { return vm->DailyForecast() == days; }},
+        {"AirQualityPoint", [&] { store->SetAirQualityPoint(air); },
+         [&] { return vm->AirQualityPoint().Time() == QStringLiteral("12:00"); }},
+        {"SunMoonPoint", [&] { store->SetSunMoonPoint(sun); },
+         [&] { return vm->SunMoonPoint() && vm->SunMoonPoint()->Sunrise() == QStringLiteral("06:01"); }},
+        {"IsSunMoonPointValid", [&] { store->SetIsSunMoonPointValid(true); }, [&] { return vm->IsSunMoonPointValid(); }},
+        {"SunMoonStatusMessage", [&] { store->SetSunMoonStatusMessage(QStringLiteral("after")); },
+         [&] { return vm->SunMoonStatusMessage() == QStringLiteral("after"); }},
+    };
+    QStringList announced;
+    QObject::connect(vm.get(), &Corvanel::Extensions::MVVM::V2::ModelBase::PropertyChanged,
+                     [&](QObject *, const QString &name) { announced << name; });
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Property);
+        announced.clear();
+        c.Change();
+        EXPECT_TRUE(c.Mirrored());
+        EXPECT_EQ(announced, QStringList{QString::fromLatin1(c.Property)});
+    }
+    announced.clear();
+    store->SetYesterdayDailyForecast(days);
+    EXPECT_TRUE(announced.isEmpty()) << "the dashboard shows no past days";
 
     vm->Dispose();
-    store->SetIsSunMoonPointValid(true);
-    EXPECT_FALSE(vm->IsSunMoonPointValid());
+    store->SetIsSunMoonPointValid(false);
+    store->SetCurrentForecast(current);
+    EXPECT_TRUE(vm->IsSunMoonPointValid()) << "detached at disposal";
+    EXPECT_EQ(vm->CurrentForecast(), later);
 }
 
 TEST_F(DashboardTest, ShowingFetchesUntilCurrentConditionsExist)

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,6 +129,41 @@ TEST_F(PrecipitationViewModelTest, DailyChartWithYesterdaysDays)
     ASSERT_EQ(vm->DailySections().size(), 1);
     const double span = vm->DailySections()[0].Xj - vm->DailySections()[0].Xi;
     EXPECT_DOUBLE_EQ(span, 25.0 * 3600 * 1000 * Charts::ChartTicks::PerMillisecond);
+}
+
+TEST_F(PrecipitationViewModelTest, EachOfTheFourMirroredListsRebuildsTheCharts)
+{
+    auto vm = Make();
+    Stores::DailyForecastList days, past;
+    for (int i = 0; i < 10; ++i) {
+        auto d = std::make_shared<DailyForecastPoint>();
+        d->SetDateObject(QDate(2024, 5, 7).addDays(i));
+        d->SetPrecipitationSum(2.0);
+        days.push_back(d);
+    }
+    for (int i = 3; i >= 1; --i) {
+        auto d = std::make_shared<DailyForecastPoint>();
+        d->SetDateObject(QDate(2024, 5, 7).addDays(-i));
+        d->SetPrecipitationSum(1.0);
+        past.push_back(d);
+    }
+    const struct {
+        const char *Property;
+        std::function<void()> Change;
+        qsizetype HourlyPoints, DailyPoints;
+    } cases[] = {
+        {"HourlyForecast", [&] { store->SetHourlyForecast(Hours(today6, 30, 1.0, 0)); }, 30, 0},
+        {"YesterdayHourlyForecast", [&] { store->SetYesterdayHourlyForecast(Hours(today6.addDays(-1), 24, 1.0)); }, 36, 0},
+        {"DailyForecast", [&] { store->SetDailyForecast(days); }, 36, 10},
+        {"YesterdayDailyForecast", [&] { store->SetYesterdayDailyForecast(past); }, 36, 13},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Property);
+        c.Change();
+        EXPECT_EQ(vm->HourlyValues().size(), c.HourlyPoints);
+        EXPECT_EQ(vm->DailyValues().size(), c.DailyPoints);
+    }
+    ASSERT_NE(vm->RainTile(), nullptr) << "the tiles follow the hourly list too";
 }
 
 TEST_F(PrecipitationViewModelTest, TilesOfTheCurrentHourFollowTheDistanceUnit)
