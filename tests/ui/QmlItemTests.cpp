@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "ui/Qml/Element.h"
 #include "ui/Qml/ThemeContext.h"
 #include "ui/Resources/FontFamilies.h"
 #include "ui/Resources/ResourceValues.h"
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace Corvanel::Ui;
 using Corvanel::Ui::Testing::QmlSnapshot;
@@ -438,4 +441,53 @@ TEST(QmlSnapshotHarness, RequiredPropertiesComeFromInitialProperties)
     QmlSnapshot scene;
     EXPECT_FALSE(scene.Load(view, QStringLiteral("View.qml"), {{QStringLiteral("title"), QStringLiteral("Today")}}));
     EXPECT_TRUE(scene.Warnings().join('\n').contains(QLatin1String("viewModel"))) << scene.Warnings().join('\n').toStdString();
+}
+
+// The element-level values of a style sit below the layout's: what the layout sets stays, the
+// rest follows the classes as they change.
+TEST_F(QmlItems, StyledElementValuesRankBelowTheLayoutsOwn)
+{
+    QmlSnapshot scene;
+    QQuickItem *root = Load(scene, R"qml(
+Item {
+    width: 200; height: 100
+    StackPanel {
+        Ellipse { objectName: "styled"; classes: ["indicator"] }
+        Ellipse { objectName: "local"; classes: ["indicator"]; Element.width: 10 }
+        RectangleShape { objectName: "faint"; classes: ["dashedSeparator"]; Element.height: 4 }
+        RectangleShape { objectName: "opaque"; classes: ["dashedSeparator"]; opacity: 0.5; Element.height: 4 }
+    }
+})qml");
+    ASSERT_TRUE(root);
+    QQuickItem *styled = scene.Find("styled");
+    EXPECT_EQ(Element::LayoutOf(styled).Width, 4);
+    EXPECT_EQ(Element::LayoutOf(styled).Height, 4);
+    EXPECT_EQ(Element::LayoutOf(scene.Find("local")).Width, 10);
+    EXPECT_EQ(Element::LayoutOf(scene.Find("local")).Height, 4);
+    EXPECT_DOUBLE_EQ(scene.Find("faint")->opacity(), 0.2);
+    EXPECT_DOUBLE_EQ(scene.Find("opaque")->opacity(), 0.5);
+
+    styled->setProperty("classes", QStringList{});
+    scene.Find("faint")->setProperty("classes", QStringList{});
+    scene.Settle();
+    EXPECT_TRUE(std::isnan(Element::LayoutOf(styled).Width));
+    EXPECT_DOUBLE_EQ(scene.Find("faint")->opacity(), 1);
+    EXPECT_EQ(scene.Find("local")->width(), 10);
+    ExpectNoWarnings(scene);
+}
+
+TEST_F(QmlItems, GridPanelIsOursWhateverTheImportOrder)
+{
+    QmlSnapshot scene;
+    ASSERT_TRUE(scene.Load(R"qml(import Tavelo.Ui
+import QtQuick
+Item {
+    width: 200; height: 100
+    GridPanel { objectName: "panel"; columnDefinitions: "*, *"; width: 200; height: 100
+        Item { objectName: "right"; GridPanel.column: 1 } }
+    Grid { objectName: "positioner"; columns: 2 }
+})qml")) << scene.Warnings().join('\n').toStdString();
+    EXPECT_EQ(InWindow(scene.Find("right")).x(), 100);
+    EXPECT_STREQ(scene.Find("positioner")->metaObject()->className(), "QQuickGrid");
+    ExpectNoWarnings(scene);
 }

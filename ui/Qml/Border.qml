@@ -8,29 +8,28 @@ BorderBase {
     id: root
 
     property list<string> classes
-    readonly property StyleValues style: StyleValues {
-        type: "Border"
-        classes: root.classes
-        pseudoClasses: hover.hovered ? ["pointerover"] : []
-    }
+    StyledElement.type: "Border"
+    StyledElement.classes: root.classes
+    StyledElement.pseudoClasses: hover.hovered ? ["pointerover"] : []
+    readonly property var style: StyledElement.values
 
-    property color background: style.values.Background ?? "transparent"
-    property color borderBrush: style.values.BorderBrush ?? "transparent"
-    property var borderThickness: style.values.BorderThickness ?? 0
-    property real cornerRadius: style.values.CornerRadius ?? 0
-    property string boxShadow: style.values.BoxShadow ?? ""
+    property color background: style.Background ?? "transparent"
+    property color borderBrush: style.BorderBrush ?? "transparent"
+    property var borderThickness: style.BorderThickness ?? 0
+    property real cornerRadius: style.CornerRadius ?? 0
+    property string boxShadow: style.BoxShadow ?? ""
     readonly property var shadow: Theme.boxShadow(root.boxShadow, root.cornerRadius)
 
     // A render transform "scale(f)" from the styles, animated when the styles give a
     // transition ("RenderTransform <seconds> <easing>").
     scale: {
-        const match = /^scale\(([-0-9.]+)\)$/.exec(style.values.RenderTransform ?? "")
+        const match = /^scale\(([-0-9.]+)\)$/.exec(style.RenderTransform ?? "")
         return match ? Number(match[1]) : 1
     }
     Behavior on scale {
-        enabled: (root.style.values.Transitions ?? "").startsWith("RenderTransform")
+        enabled: (root.style.Transitions ?? "").startsWith("RenderTransform")
         NumberAnimation {
-            duration: 1000 * Number((root.style.values.Transitions ?? "RenderTransform 0").split(" ")[1])
+            duration: 1000 * Number((root.style.Transitions ?? "RenderTransform 0").split(" ")[1])
             // This qmllint cannot resolve an animation's easing group; the line is right.
             easing.type: Easing.InOutCirc // qmllint disable
         }
@@ -42,10 +41,6 @@ BorderBase {
     }
 
     borderWidth: Array.isArray(borderThickness) ? borderThickness[0] : borderThickness
-    Element.width: style.values.Width ?? NaN
-    Element.height: style.values.Height ?? NaN
-    Element.horizontalAlignment: style.values.HorizontalAlignment ?? Element.Stretch
-    Element.verticalAlignment: style.values.VerticalAlignment ?? Element.Stretch
 
     decoration: Item {
         anchors.fill: parent

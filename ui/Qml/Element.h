@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <limits>
@@ -34,18 +35,23 @@ public:
 
     const ElementLayout &Layout() const { return m_layout; }
 
+    // The values the element's style classes give ("Width", "Margin", "HorizontalAlignment",
+    // ...), as StyleValues has them. They rank below every value the layout sets: a property
+    // set through QML keeps its value; the others follow the style, or their defaults.
+    void SetStyleValues(const QVariantMap &values);
+
     qreal width() const { return m_layout.Width; }
-    void setWidth(qreal v) { Set(m_layout.Width, v); }
+    void setWidth(qreal v) { SetLocal(Field::Width, v); }
     qreal height() const { return m_layout.Height; }
-    void setHeight(qreal v) { Set(m_layout.Height, v); }
+    void setHeight(qreal v) { SetLocal(Field::Height, v); }
     qreal minWidth() const { return m_layout.MinWidth; }
-    void setMinWidth(qreal v) { Set(m_layout.MinWidth, v); }
+    void setMinWidth(qreal v) { SetLocal(Field::MinWidth, v); }
     qreal minHeight() const { return m_layout.MinHeight; }
-    void setMinHeight(qreal v) { Set(m_layout.MinHeight, v); }
+    void setMinHeight(qreal v) { SetLocal(Field::MinHeight, v); }
     qreal maxWidth() const { return m_layout.MaxWidth; }
-    void setMaxWidth(qreal v) { Set(m_layout.MaxWidth, v); }
+    void setMaxWidth(qreal v) { SetLocal(Field::MaxWidth, v); }
     qreal maxHeight() const { return m_layout.MaxHeight; }
-    void setMaxHeight(qreal v) { Set(m_layout.MaxHeight, v); }
+    void setMaxHeight(qreal v) { SetLocal(Field::MaxHeight, v); }
     QVariant margin() const { return m_layout.Margin.ToList(); }
     void setMargin(const QVariant &v);
     int horizontalAlignment() const { return int(m_layout.Horizontal); }
@@ -57,8 +63,17 @@ signals:
     void changed();
 
 private:
-    void Set(double &field, double value);
+    enum class Field { Width, Height, MinWidth, MinHeight, MaxWidth, MaxHeight, Margin, Horizontal, Vertical };
+
+    void SetLocal(Field field, double value);
+    // Takes the style's (or the default) value of every field the layout has not set.
+    void ApplyStyle();
+    bool IsLocal(Field field) const { return m_local & (1u << unsigned(field)); }
+    void MarkLocal(Field field) { m_local |= 1u << unsigned(field); }
+
     ElementLayout m_layout;
+    QVariantMap m_style;
+    unsigned m_local = 0;
 };
 
 class Element : public QObject

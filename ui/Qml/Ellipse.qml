@@ -7,20 +7,13 @@ Item {
     id: root
 
     property list<string> classes
-    readonly property StyleValues style: StyleValues {
-        type: "Ellipse"
-        classes: root.classes
-    }
+    StyledElement.type: "Ellipse"
+    StyledElement.classes: root.classes
+    readonly property var style: StyledElement.values
 
-    property color fill: style.values.Fill ?? "transparent"
-    property color stroke: style.values.Stroke ?? "transparent"
-    property real strokeThickness: style.values.StrokeThickness ?? 0
-
-    Element.width: style.values.Width ?? NaN
-    Element.height: style.values.Height ?? NaN
-    Element.horizontalAlignment: style.values.HorizontalAlignment ?? Element.Stretch
-    Element.verticalAlignment: style.values.VerticalAlignment ?? Element.Stretch
-    opacity: style.values.Opacity ?? 1
+    property color fill: style.Fill ?? "transparent"
+    property color stroke: style.Stroke ?? "transparent"
+    property real strokeThickness: style.StrokeThickness ?? 0
 
     Rectangle {
         // Stays round for a square box; an oblong box gets a rounded rectangle, close enough

@@ -9,22 +9,15 @@ Item {
     id: root
 
     property list<string> classes
-    readonly property StyleValues style: StyleValues {
-        type: "Rectangle"
-        classes: root.classes
-    }
+    StyledElement.type: "Rectangle"
+    StyledElement.classes: root.classes
+    readonly property var style: StyledElement.values
 
-    property color fill: style.values.Fill ?? "transparent"
-    property color stroke: style.values.Stroke ?? "transparent"
-    property real strokeThickness: style.values.StrokeThickness ?? 0
-    property var strokeDashArray: style.values.StrokeDashArray ?? []
-    property real radiusX: style.values.RadiusX ?? 0
-
-    Element.width: style.values.Width ?? NaN
-    Element.height: style.values.Height ?? NaN
-    Element.horizontalAlignment: style.values.HorizontalAlignment ?? Element.Stretch
-    Element.verticalAlignment: style.values.VerticalAlignment ?? Element.Stretch
-    opacity: style.values.Opacity ?? 1
+    property color fill: style.Fill ?? "transparent"
+    property color stroke: style.Stroke ?? "transparent"
+    property real strokeThickness: style.StrokeThickness ?? 0
+    property var strokeDashArray: style.StrokeDashArray ?? []
+    property real radiusX: style.RadiusX ?? 0
 
     // The stroke runs inside the bounds. A box no thicker than the stroke (the separators)
     // is drawn as one line down its middle, so the dashes of the way back do not fill the

@@ -7,12 +7,10 @@ StackPanelBase {
     id: root
 
     property list<string> classes
-    readonly property StyleValues style: StyleValues {
-        type: "StackPanel"
-        classes: root.classes
-    }
+    StyledElement.type: "StackPanel"
+    StyledElement.classes: root.classes
+    readonly property var style: StyledElement.values
 
-    orientation: style.values.Orientation ?? Element.Vertical
-    spacing: style.values.Spacing ?? 0
-    Element.margin: style.values.Margin ?? 0
+    orientation: style.Orientation ?? Element.Vertical
+    spacing: style.Spacing ?? 0
 }

@@ -9,23 +9,18 @@ Item {
 
     property list<string> classes
     property string text
-    readonly property StyleValues style: StyleValues {
-        type: "TextBlock"
-        classes: root.classes
-    }
+    StyledElement.type: "TextBlock"
+    StyledElement.classes: root.classes
+    readonly property var style: StyledElement.values
 
-    property real fontSize: style.values.FontSize ?? 8
-    property color foreground: style.values.Foreground ?? "transparent"
-    property string fontFamily: style.values.FontFamily ?? ""
-    property int fontWeight: style.values.FontWeight ?? Font.Normal
-    property var padding: style.values.Padding ?? [0, 0, 0, 0]
-    property var effect: style.values.Effect ?? null
+    property real fontSize: style.FontSize ?? 8
+    property color foreground: style.Foreground ?? "transparent"
+    property string fontFamily: style.FontFamily ?? ""
+    property int fontWeight: style.FontWeight ?? Font.Normal
+    property var padding: style.Padding ?? [0, 0, 0, 0]
+    property var effect: style.Effect ?? null
     property int wrapMode: Text.NoWrap
     property int textAlignment: Text.AlignLeft
-
-    Element.horizontalAlignment: style.values.HorizontalAlignment ?? Element.Stretch
-    Element.verticalAlignment: style.values.VerticalAlignment ?? Element.Stretch
-    opacity: style.values.Opacity ?? 1
 
     // A wrapping text reports its natural width and the height of its lines at the width
     // its panel gives it, so the panel measures it again once it has been arranged.
