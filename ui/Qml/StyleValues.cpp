@@ -28,6 +28,15 @@ void StyleValues::setClasses(const QStringList &classes)
     Update();
 }
 
+void StyleValues::setTemplatePart(const QString &part)
+{
+    if (part == m_templatePart)
+        return;
+    m_templatePart = part;
+    emit templatePartChanged();
+    Update();
+}
+
 void StyleValues::setPseudoClasses(const QStringList &pseudoClasses)
 {
     if (pseudoClasses == m_pseudoClasses)
@@ -42,7 +51,7 @@ void StyleValues::Update()
     if (m_type.isEmpty())
         return;
     ThemeContext &context = ThemeContext::Current();
-    const ResolvedStyle &resolved = context.Styles().Resolve(m_type, m_classes, m_pseudoClasses);
+    const ResolvedStyle &resolved = context.Styles().Resolve(m_type, m_classes, m_pseudoClasses, m_templatePart);
     QVariantMap values;
     for (auto it = resolved.cbegin(); it != resolved.cend(); ++it)
         values.insert(it.key(), context.ForQml(it.value()));

@@ -20,6 +20,9 @@ class StyleValues : public QObject
     // QList<QString> is the type QML's list<string> has, so the tools match the two.
     Q_PROPERTY(QList<QString> classes READ classes WRITE setClasses NOTIFY classesChanged)
     Q_PROPERTY(QList<QString> pseudoClasses READ pseudoClasses WRITE setPseudoClasses NOTIFY pseudoClassesChanged)
+    // Empty for the element itself; otherwise the type of a part inside its template
+    // ("ContentPresenter"), as a `/template/` selector names it.
+    Q_PROPERTY(QString templatePart READ templatePart WRITE setTemplatePart NOTIFY templatePartChanged)
     // A map read by name (style.values.Fill); untyped for the tools, which cannot know its keys.
     Q_PROPERTY(QVariant values READ qmlValues NOTIFY valuesChanged)
 
@@ -32,6 +35,8 @@ public:
     void setClasses(const QStringList &classes);
     QStringList pseudoClasses() const { return m_pseudoClasses; }
     void setPseudoClasses(const QStringList &pseudoClasses);
+    QString templatePart() const { return m_templatePart; }
+    void setTemplatePart(const QString &part);
     QVariantMap values() const { return m_values; }
     QVariant qmlValues() const { return m_values; }
 
@@ -39,6 +44,7 @@ signals:
     void typeChanged();
     void classesChanged();
     void pseudoClassesChanged();
+    void templatePartChanged();
     void valuesChanged();
 
 private:
@@ -47,6 +53,7 @@ private:
     QString m_type;
     QStringList m_classes;
     QStringList m_pseudoClasses;
+    QString m_templatePart;
     QVariantMap m_values;
 };
 

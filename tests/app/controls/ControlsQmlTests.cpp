@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/Controls/AttachedProperties/DragScrollBehavior.h"
+#include "app/Controls/ViewTable.h"
 #include "app/Controls/AttachedProperties/TouchKeyboardBehavior.h"
 #include "app/ViewModels/Base/ActivatableViewModelBase.h"
 #include "platform/Logging/CapturingLogger.h"
@@ -10,6 +11,7 @@
 #include <QColor>
 #include <QLocale>
 #include <QPointingDevice>
+#include <QTemporaryDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -79,11 +81,35 @@ double Opacity(QmlSnapshot &scene, int bar)
 
 class Page final : public Corvanel::Weather::ViewModels::ActivatableViewModelBase
 {
+    Q_OBJECT
 public:
     int Activations = 0;
 
 protected:
     void OnActivated() override { ++Activations; }
+};
+
+class OtherPage final : public Corvanel::Weather::ViewModels::ActivatableViewModelBase
+{
+    Q_OBJECT
+};
+
+class FakeRouter final : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *Current READ Current NOTIFY CurrentChanged)
+public:
+    QObject *Current() const { return m_current; }
+    void Navigate(QObject *viewModel)
+    {
+        m_current = viewModel;
+        emit CurrentChanged();
+    }
+signals:
+    void CurrentChanged();
+
+private:
+    QObject *m_current = nullptr;
 };
 
 } // namespace
@@ -399,3 +425,50 @@ Column {
     TouchKeyboardBehavior::SetHandler(nullptr);
     ExpectNoWarnings(scene);
 }
+
+TEST(ControlsQml, RouterPresenterShowsTheViewOfTheCurrentViewModelsClass)
+{
+    QTemporaryDir views;
+    auto write = [&](const QString &name) {
+        QFile file(views.filePath(name + ".qml"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("import QtQuick\nimport Tavelo.Controls\nAsyncUserControl { objectName: \"") + name.toUtf8()
+                   + "\"; implicitWidth: 10; implicitHeight: 10 }\n");
+        return QUrl::fromLocalFile(file.fileName());
+    };
+    Corvanel::Weather::Controls::ViewTable::Register("Page", write("PageView"));
+    Corvanel::Weather::Controls::ViewTable::Register("OtherPage", write("OtherView"));
+
+    QmlSnapshot scene;
+    QQuickItem *root = Load(scene, "RouterPresenter { width: 100; height: 100 }");
+    EXPECT_EQ(root->property("view").value<QQuickItem *>(), nullptr); // no router
+    FakeRouter router;
+    root->setProperty("router", QVariant::fromValue<QObject *>(&router));
+    EXPECT_EQ(root->property("view").value<QQuickItem *>(), nullptr); // nothing current
+
+    Page page;
+    OtherPage other;
+    router.Navigate(&page);
+    auto *view = root->property("view").value<QQuickItem *>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->objectName(), "PageView");
+    EXPECT_EQ(view->property("dataContext").value<QObject *>(), &page);
+    scene.Settle();
+    EXPECT_TRUE(page.IsActive());
+
+    router.Navigate(&other);
+    scene.Settle();
+    view = root->property("view").value<QQuickItem *>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->objectName(), "OtherView");
+    EXPECT_TRUE(other.IsActive());
+    EXPECT_FALSE(page.IsActive());
+
+    QObject unknown;
+    router.Navigate(&unknown);
+    EXPECT_EQ(root->property("view").value<QQuickItem *>(), nullptr);
+    Corvanel::Weather::Controls::ViewTable::Clear();
+    ExpectNoWarnings(scene);
+}
+
+#include "ControlsQmlTests.moc"

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Templates as T
+import Tavelo.Ui
+import Tavelo.Weather
+
+// The base of every button of the views. `command` and `commandParameter` go through the shared
+// command binding (enabled follows can-execute, a click executes). The button's state reaches the
+// style sheet as the pseudo-classes pointerover, pressed, disabled, checked and focus, so a
+// control theme is a set of styles, not code: `style.values` for the button itself and
+// `presenterStyle.values` for its content presenter part. The default look draws those values;
+// a theme may replace background or contentItem.
+T.Button {
+    id: root
+
+    property list<string> classes
+    property var command: null
+    property var commandParameter
+    readonly property list<string> pseudoClasses: {
+        const states = []
+        if (root.hovered)
+            states.push("pointerover")
+        if (root.down)
+            states.push("pressed")
+        if (!root.enabled)
+            states.push("disabled")
+        if (root.checked)
+            states.push("checked")
+        if (root.activeFocus)
+            states.push("focus")
+        return states
+    }
+    readonly property StyleValues style: StyleValues {
+        type: "Button"
+        classes: root.classes
+        pseudoClasses: root.pseudoClasses
+    }
+    readonly property StyleValues presenterStyle: StyleValues {
+        type: "Button"
+        classes: root.classes
+        pseudoClasses: root.pseudoClasses
+        templatePart: "ContentPresenter"
+    }
+
+    CommandBinding.command: root.command
+    CommandBinding.commandParameter: root.commandParameter
+
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    padding: 0
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
+
+    background: Rectangle {
+        color: root.presenterStyle.values.Background ?? root.style.values.Background ?? "transparent"
+        border.color: root.presenterStyle.values.BorderBrush ?? root.style.values.BorderBrush ?? "transparent"
+        border.width: {
+            const thickness = root.style.values.BorderThickness ?? 0
+            return Array.isArray(thickness) ? thickness[0] : thickness
+        }
+        radius: root.style.values.CornerRadius ?? 0
+    }
+}

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tavelo.Controls
+
+// Shows the view of the router's current view model, chosen through the view table; the view
+// gets the view model as its `dataContext`. No router, no current view model, or a class the
+// table does not know: nothing is shown.
+Item {
+    id: root
+
+    property QtObject router: null
+    readonly property QtObject current: root.router ? root.router.Current : null
+    readonly property Item view: presenter.item
+
+    implicitWidth: presenter.item ? presenter.item.implicitWidth : 0
+    implicitHeight: presenter.item ? presenter.item.implicitHeight : 0
+
+    Loader {
+        id: presenter
+        objectName: "PART_ContentPresenter"
+        anchors.fill: parent
+    }
+
+    // A new view for every view model, also of the same class, so each view is loaded (and its
+    // view model activated) afresh.
+    function present() {
+        const source = ViewTable.viewFor(root.current)
+        presenter.source = ""
+        if (source.toString() !== "")
+            presenter.setSource(source, { "dataContext": root.current })
+    }
+
+    onCurrentChanged: present()
+    Component.onCompleted: present()
+}

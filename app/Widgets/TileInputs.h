@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "weather/Models/Implementation/WeatherForecast/HourlyForecastPoint.h"
+
+#include "foundation/Extensions/EnumExtensions.h"
+
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+namespace Corvanel::Weather::Widgets {
+
+// How the tiles' items read the values a layout hands them: the C++ types as the view models
+// hold them, carried in a QVariant.
+struct TileInputs
+{
+    using HourlyList = std::vector<std::shared_ptr<Models::Implementation::WeatherForecast::HourlyForecastPoint>>;
+
+    // A list of hourly points; anything else (null included) is an empty list.
+    static HourlyList HourlyPoints(const QVariant &value);
+
+    // A unit enumeration value given as the enumeration or its number; null, or a number that
+    // names no member, is no unit (the formatting helpers would throw on it).
+    template <typename Enum>
+        requires std::is_enum_v<Enum>
+    static std::optional<Enum> Unit(const QVariant &value)
+    {
+        if (!value.isValid() || value.isNull())
+            return std::nullopt;
+        bool ok = value.metaType() == QMetaType::fromType<Enum>();
+        const int number = ok ? static_cast<int>(value.value<Enum>()) : value.toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        for (const auto &member : TaveloEnumDescriptions(Enum{}))
+            if (static_cast<int>(member.Value) == number)
+                return member.Value;
+        return std::nullopt;
+    }
+};
+
+} // namespace Corvanel::Weather::Widgets
