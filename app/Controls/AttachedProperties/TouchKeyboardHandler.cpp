@@ -6,6 +6,7 @@
 #include "platform/Logging/NullLogger.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace Corvanel::Weather::Controls::AttachedProperties {
 

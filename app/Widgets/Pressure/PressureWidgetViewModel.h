@@ -25,7 +25,7 @@ using RangeItemList = QList<Models::RangeItem>;
 // its band (Low, Mid, High) with the band's description, and the hours before and after it.
 // Every change of an input recomputes the tile. Until the inputs allow a run every value and
 // text is null. Runs on the UI thread.
-class PressureWidgetViewModel final : public Corvanel::Extensions::MVVM::V2::ModelBase
+class PressureWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     // Inputs. A list holding the same points as the stored one is no change.
