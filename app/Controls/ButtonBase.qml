@@ -42,8 +42,19 @@ T.Button {
         templatePart: "ContentPresenter"
     }
 
-    CommandBinding.command: root.command
-    CommandBinding.commandParameter: root.commandParameter
+    // The binding is attached only once a command is given, so a button that only handles
+    // `clicked` keeps its own `enabled`.
+    property bool commandBound: false
+    function bindCommand() {
+        if (root.command === null && !root.commandBound)
+            return
+        root.CommandBinding.command = root.command
+        root.CommandBinding.commandParameter = root.commandParameter
+        root.commandBound = true
+    }
+    onCommandChanged: bindCommand()
+    onCommandParameterChanged: bindCommand()
+    Component.onCompleted: bindCommand()
 
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus

@@ -17,7 +17,8 @@ RangeIndicatorBase {
         anchors.verticalCenter: parent.verticalCenter
         orientation: Element.Horizontal
 
-        StackPanel {
+        // The control sets this group's bottom margin, so nothing here binds it.
+        StackPanelBase {
             objectName: "PART_Indicator"
             orientation: Element.Horizontal
             spacing: 2

@@ -9,6 +9,8 @@
 #include "ui/Resources/ResourceHost.h"
 
 #include <QEasingCurve>
+
+#include <cmath>
 #include <QVariantAnimation>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlinfo.h>
@@ -156,18 +158,21 @@ void RangeIndicatorBase::UpdateChart()
     if (!m_indicatorLegend)
         return; // no template yet, or one without a label: nothing is drawn
     SetPillBrush();
-    if (m_lastValue) {
+    if (m_lastValue && !std::isnan(clamped)) {
         m_indicatorLegend->setProperty("text", label);
         m_animation = new QVariantAnimation(this);
         m_animation->setDuration(AnimationMilliseconds);
         m_animation->setEasingCurve(QEasingCurve::OutSine);
-        m_animation->setStartValue(*m_lastValue);
+        // A move from no value (drawn at the bottom) starts at the bottom of the scale.
+        m_animation->setStartValue(std::isnan(*m_lastValue) ? m_minValue : *m_lastValue);
         m_animation->setEndValue(clamped);
         connect(m_animation, &QVariantAnimation::valueChanged, this,
                 [this](const QVariant &v) { SetValueInternal(v.toDouble()); });
         m_lastValue = clamped;
         m_animation->start(QAbstractAnimation::DeleteWhenStopped);
     } else {
+        // The first drawing, and a value that is not a number (no bar, nothing to move to),
+        // are drawn at once.
         SetValueInternal(clamped);
         m_indicatorLegend->setProperty("text", label);
         m_lastValue = clamped;

@@ -13,7 +13,7 @@
 #include <array>
 #include <optional>
 
-class QVariantAnimation;
+#include <QVariantAnimation>
 
 namespace Corvanel::Ui {
 class Brush;
@@ -101,7 +101,7 @@ private:
     std::optional<double> m_lastValue;
     std::optional<QColor> m_bandColor;
     QPointer<Corvanel::Ui::Brush> m_bandBrush;
-    QVariantAnimation *m_animation = nullptr;
+    QPointer<QVariantAnimation> m_animation; // deletes itself when it ends
     bool m_minValueSet = false;
     bool m_maxValueSet = false;
     bool m_rangesSet = false;

@@ -92,7 +92,9 @@ bool QmlSnapshot::Load(const QUrl &url, const QVariantMap &initialProperties)
 
 bool QmlSnapshot::Finish(QQmlComponent &component, const QVariantMap &initialProperties)
 {
-    QObject *object = component.createWithInitialProperties(initialProperties);
+    // Qt 6.4 crashes when a component that failed to build is asked for its required
+    // properties, so a broken one is not created at all.
+    QObject *object = component.isReady() ? component.createWithInitialProperties(initialProperties) : nullptr;
     m_root = qobject_cast<QQuickItem *>(object);
     if (!m_root) {
         QMutexLocker lock(&g_mutex);

@@ -64,19 +64,23 @@ PressureWidgetBase {
                     Element.verticalAlignment: Element.Top
                     onClicked: flyout.open()
 
-                    contentItem: Image {
-                        source: "qrc:/Resources/info.png"
-                        sourceSize: Qt.size(32, 32)
-                        width: 16
-                        height: 16
-                        smooth: true
-                        mipmap: true
+                    contentItem: Item {
+                        implicitWidth: 16
+                        implicitHeight: 16
+                        Image {
+                            anchors.fill: parent
+                            source: "qrc:/Resources/info.png"
+                            sourceSize: Qt.size(32, 32)
+                            smooth: true
+                            mipmap: true
+                        }
                     }
 
                     Flyout {
                         id: flyout
                         objectName: "infoFlyout"
                         anchor: infoButton
+                        margins: 8 // kept inside the window
 
                         StackPanel {
                             width: Math.min(300, implicitWidth)

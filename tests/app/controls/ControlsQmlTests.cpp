@@ -222,6 +222,15 @@ RangeIndicator {
         // The lowest unlit bar (Bar1 lit as well when all are).
         EXPECT_DOUBLE_EQ(Opacity(scene, c.lit == 8 ? 1 : 8 - c.lit), c.lit == 8 ? 1 : 0.1 + 0.05 * (7 - c.lit)) << c.value;
     }
+    // After no value, seven lit bars: the move starts at the bottom and ends with the pointer's
+    // centre line at Bar2's centre.
+    root->setProperty("value", 17.5);
+    QTest::qWait(350);
+    scene.Settle();
+    EXPECT_NEAR(InWindow(indicator).center().y(), InWindow(scene.Find("Bar2")).center().y(), 1e-9);
+    root->setProperty("value", 0);
+    QTest::qWait(350);
+    scene.Settle();
     // With nothing lit the pointer group rests on the bottom edge.
     EXPECT_DOUBLE_EQ(InWindow(indicator).bottom(), InWindow(scene.Find("Bar8")).bottom() + 3.5);
     QLocale::setDefault(QLocale::c());
