@@ -57,7 +57,6 @@ T.Button {
     Component.onCompleted: bindCommand()
 
     hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
     padding: 0
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)

@@ -8,12 +8,12 @@ import Tavelo.Controls
 Item {
     id: root
 
-    property QtObject router: null
-    readonly property QtObject current: root.router ? root.router.Current : null
-    readonly property Item view: presenter.item
+    property var router: null
+    readonly property var current: root.router ? root.router.Current : null
+    readonly property Item view: presenter.item as Item
 
-    implicitWidth: presenter.item ? presenter.item.implicitWidth : 0
-    implicitHeight: presenter.item ? presenter.item.implicitHeight : 0
+    implicitWidth: root.view ? root.view.implicitWidth : 0
+    implicitHeight: root.view ? root.view.implicitHeight : 0
 
     Loader {
         id: presenter
@@ -26,7 +26,7 @@ Item {
     function present() {
         const source = ViewTable.viewFor(root.current)
         presenter.source = ""
-        if (source.toString() !== "")
+        if (String(source) !== "")
             presenter.setSource(source, { "dataContext": root.current })
     }
 

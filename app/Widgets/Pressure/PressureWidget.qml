@@ -21,18 +21,18 @@ PressureWidgetBase {
         id: box
         anchors.fill: parent
 
-        Grid {
+        GridPanel {
             rowDefinitions: "*, Auto"
             Element.width: 160
 
-            Grid {
-                Grid.row: 0
+            GridPanel {
+                GridPanel.row: 0
                 columnDefinitions: "0.4*, 0.2*, 0.4*"
                 Element.margin: [0, 8, 0, 0]
                 Element.horizontalAlignment: Element.Center
 
-                Grid {
-                    Grid.column: 0
+                GridPanel {
+                    GridPanel.column: 0
                     Element.width: 64
 
                     RangeIndicator {
@@ -48,7 +48,7 @@ PressureWidgetBase {
                 }
 
                 RectangleShape {
-                    Grid.column: 1
+                    GridPanel.column: 1
                     classes: ["dashedSeparator"]
                     Element.height: 90
                     Element.width: 2
@@ -59,7 +59,7 @@ PressureWidgetBase {
                 ButtonBase {
                     id: infoButton
                     objectName: "infoButton"
-                    Grid.column: 2
+                    GridPanel.column: 2
                     Element.horizontalAlignment: Element.Right
                     Element.verticalAlignment: Element.Top
                     onClicked: flyout.open()
@@ -70,7 +70,6 @@ PressureWidgetBase {
                         Image {
                             anchors.fill: parent
                             source: "qrc:/Resources/info.png"
-                            sourceSize: Qt.size(32, 32)
                             smooth: true
                             mipmap: true
                         }
@@ -104,8 +103,8 @@ PressureWidgetBase {
                     }
                 }
 
-                Grid {
-                    Grid.column: 2
+                GridPanel {
+                    GridPanel.column: 2
                     Element.width: 64
                     Element.horizontalAlignment: Element.Left
 
@@ -132,7 +131,7 @@ PressureWidgetBase {
             }
 
             StackPanel {
-                Grid.row: 1
+                GridPanel.row: 1
                 spacing: 3
                 Element.horizontalAlignment: Element.Left
                 Element.margin: [12, 0, 0, 0]
@@ -165,7 +164,7 @@ PressureWidgetBase {
             }
 
             StackPanel {
-                Grid.row: 1
+                GridPanel.row: 1
                 spacing: 3
                 Element.horizontalAlignment: Element.Right
                 Element.margin: [0, 0, 12, 0]
