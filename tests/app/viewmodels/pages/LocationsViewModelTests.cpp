@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 namespace {
 
 using namespace Corvanel::Weather::ViewModels;
@@ -36,6 +39,30 @@ QVariant AsParameter(const AddressLocationPointer &place)
     return QVariant::fromValue(static_cast<QObject *>(place.get()));
 }
 
+// The page's logger, failing when one chosen event is logged: a failure inside a step the page
+// guards, without reaching into the page.
+class FailingOnEventLogger final : public Platform::ILogger
+{
+public:
+    FailingOnEventLogger(std::shared_ptr<Platform::ILogger> inner, int failingId)
+        : _inner(std::move(inner)), _failingId(failingId)
+    {
+    }
+    QString Category() const override { return _inner->Category(); }
+    bool IsEnabled(Platform::LogLevel level) const override { return _inner->IsEnabled(level); }
+    void Log(Platform::LogLevel level, const std::optional<Platform::EventId> &id, const QString &messageTemplate,
+             std::vector<Platform::LogValue> args, const std::optional<Platform::LogException> &exception) override
+    {
+        if (id && id->Id == _failingId)
+            throw std::runtime_error("the log refused the line");
+        _inner->Log(level, id, messageTemplate, std::move(args), exception);
+    }
+
+private:
+    std::shared_ptr<Platform::ILogger> _inner;
+    int _failingId;
+};
+
 class LocationsTest : public ::testing::Test
 {
 protected:
@@ -48,10 +75,13 @@ protected:
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
-    std::unique_ptr<LocationsViewModel> Make()
+    std::unique_ptr<LocationsViewModel> Make(int failingEventId = 0)
     {
+        std::shared_ptr<Platform::ILogger> logger = factory->CreateLogger(QStringLiteral("Locations"));
+        if (failingEventId != 0)
+            logger = std::make_shared<FailingOnEventLogger>(std::move(logger), failingEventId);
         return std::make_unique<LocationsViewModel>(
-            preferences, dialogs, factory->CreateLogger(QStringLiteral("Locations")), factory,
+            preferences, dialogs, logger, factory,
             [this](const QString &query, const QString &code, std::shared_ptr<Platform::ILogger>) {
                 searches.push_back(query + QStringLiteral("|") + code);
                 search.emplace();
@@ -209,6 +239,105 @@ TEST_F(LocationsTest, RemovingAsksFirst)
     EXPECT_EQ(Ids().back(), 4002);
 
     EXPECT_EQ(LocationsViewModel::GetLocationText(Place("", "IL", "z")), "Unknown Location");
+}
+
+TEST_F(LocationsTest, OkayChecksAgainWhatChangedWhileTheQuestionWasOpen)
+{
+    auto extra = Place("Peoria", "IL", "c");
+    preferences->Locations()->Add(extra);
+    const auto &modal = *dialogs->ModalDialog();
+    const struct
+    {
+        const char *Name;
+        std::function<void()> Meanwhile;
+        int Logged;
+        int CountAfter; // saved locations left
+    } cases[] = {
+        {"the entry became the current one", [&] { preferences->SetCurrentLocation(work); }, 4015, 3},
+        {"only the entry is left",
+         [&] {
+             preferences->Locations()->Remove(home);
+             preferences->Locations()->Remove(extra);
+         },
+         4015, 1},
+        {"the entry is gone from the list", [&] { preferences->Locations()->Remove(work); }, 4017, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        preferences->SetLocations(std::make_shared<Stores::LocationCollection>(
+            std::vector<AddressLocationPointer>{home, work, extra}));
+        preferences->SetCurrentLocation(home);
+        auto vm = Make();
+        vm->DeleteLocationCommand()->Execute(AsParameter(work));
+        dispatcher->RunPending();
+        ASSERT_TRUE(modal.IsOpen());
+        c.Meanwhile();
+        modal.Buttons().At(1)->Command()->Execute(); // Okay
+        dispatcher->RunPending();
+        EXPECT_FALSE(modal.IsOpen());
+        EXPECT_EQ(Ids().back(), c.Logged);
+        EXPECT_EQ(preferences->Locations()->Count(), c.CountAfter);
+    }
+}
+
+TEST_F(LocationsTest, FailuresAreLoggedAndNotPassedOn)
+{
+    // Okay without a selection (the button is disabled, the command is not).
+    {
+        auto vm = Make();
+        vm->AddLocation();
+        EXPECT_NO_THROW(vm->AddLocationDialog()->Buttons().At(1)->Command()->Execute());
+        EXPECT_EQ(Ids().back(), 4011);
+        EXPECT_FALSE(vm->AddLocationDialog()->IsOpen());
+        EXPECT_EQ(preferences->Locations()->Count(), 2);
+    }
+    // A failure while adding: logged, and the dialog closes.
+    {
+        auto vm = Make(4001);
+        vm->AddLocation();
+        vm->OpenAddLocationModal()->SetSelectedLocation(Place("Peoria", "IL", "c"));
+        EXPECT_NO_THROW(vm->AddLocationDialog()->Buttons().At(1)->Command()->Execute());
+        EXPECT_EQ(Ids().back(), 4020);
+        ASSERT_TRUE(factory->Records().back().Exception);
+        EXPECT_FALSE(vm->AddLocationDialog()->IsOpen());
+    }
+    // A failure while making a location current: logged with its place, not re-thrown.
+    {
+        auto vm = Make();
+        preferences->Subscribe(Stores::PreferencesStore::CurrentLocationProperty, [](const QVariant &) {
+            throw std::runtime_error("a listener failed");
+        });
+        EXPECT_NO_THROW(vm->SetCurrentLocationCommand()->Execute(AsParameter(work)));
+        EXPECT_EQ(Ids().back(), 4021);
+        const auto failure = factory->Records().back();
+        ASSERT_TRUE(failure.Exception);
+        EXPECT_TRUE(failure.Message.contains(QStringLiteral("Chicago")));
+        preferences->ClearSubscriptions(QStringLiteral("CurrentLocation"));
+    }
+}
+
+TEST_F(LocationsTest, ANewSearchTakesBackTheSelectionAndDisablesOkay)
+{
+    auto vm = Make();
+    vm->AddLocation();
+    auto modal = vm->OpenAddLocationModal();
+    const auto okay = vm->AddLocationDialog()->Buttons().At(1);
+    modal->SetQuery(QStringLiteral("Peoria"));
+    modal->SearchCommand()->Execute();
+    const auto found = Place("Peoria", "IL", "c");
+    search->SetResult(std::vector<AddressLocationPointer>{found});
+    dispatcher->RunPending();
+    modal->SetSelectedLocation(found);
+    ASSERT_TRUE(okay->IsEnabled());
+
+    modal->SetQuery(QStringLiteral("Pekin"));
+    modal->SearchCommand()->Execute();
+    EXPECT_EQ(modal->SelectedLocation(), nullptr);
+    EXPECT_EQ(modal->Results().Count(), 0);
+    EXPECT_FALSE(okay->IsEnabled());
+    search->SetResult(std::nullopt);
+    dispatcher->RunPending();
+    EXPECT_FALSE(okay->IsEnabled());
 }
 
 } // namespace
