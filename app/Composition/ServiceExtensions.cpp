@@ -2,7 +2,7 @@
 #include "app/Composition/ServiceExtensions.h"
 
 #include "app/Composition/OpenMeteoWeatherProviders.h"
-#include "app/Composition/OpenStreetMapAddressSearch.h"
+#include "app/Composition/ServiceAdapters.h"
 #include "app/Hosting/ApplicationHelper.h"
 #include "app/Hosting/IPreferencesSaver.h"
 #include "app/Hosting/ServiceProvider.h"
@@ -22,7 +22,6 @@
 #include "app/ViewModels/LocationsViewModel.h"
 #include "app/ViewModels/ModalContentDialogViewModel.h"
 #include "app/ViewModels/ModalDialogViewModel.h"
-#include "app/ViewModels/PageServiceAdapters.h"
 #include "app/ViewModels/PollenViewModel.h"
 #include "app/ViewModels/PrecipitationViewModel.h"
 #include "app/ViewModels/PreferencesViewModel.h"
@@ -173,7 +172,7 @@ ServiceCollection &ServiceExtensions::RegisterCoreServices(ServiceCollection &se
             LoggerFor(provider, QString::fromLatin1(Api::ApiHostService::LoggerCategory)),
             Api::ApiPreferences::FromStore(provider.GetRequiredService<Stores::PreferencesStore>()),
             provider.GetRequiredService<Corvanel::Extensions::MVVM::V2::IDispatcher>(),
-            std::make_shared<OpenStreetMapAddressSearch>(provider.GetRequiredService<OpenStreetMapHelper>()),
+            ServiceAdapters::AddressSearchOnCallingThread(provider.GetRequiredService<OpenStreetMapHelper>()),
             std::move(options));
     });
     return services;
@@ -206,7 +205,7 @@ ServiceCollection &ServiceExtensions::RegisterViewModels(ServiceCollection &serv
     services.AddSingleton<AddLocationModalViewModel>([uiThread](ServiceProvider &provider) {
         return std::make_shared<AddLocationModalViewModel>(
             provider.GetRequiredService<Stores::PreferencesStore>(),
-            PageServiceAdapters::AddressSearchOf(provider.GetRequiredService<OpenStreetMapHelper>(),
+            Services::ServiceAdapters::AddressSearchOf(provider.GetRequiredService<OpenStreetMapHelper>(),
                                                  provider.GetRequiredService<WorkerPool>(), uiThread()),
             provider.GetRequiredService<IDispatcher>(),
             LoggerFor(provider, QStringLiteral("Corvanel.Weather.ViewModels.AddLocationModalViewModel")));
@@ -216,7 +215,7 @@ ServiceCollection &ServiceExtensions::RegisterViewModels(ServiceCollection &serv
         return std::make_shared<DashboardViewModel>(
             provider.GetRequiredService<Stores::StatusStore>(), provider.GetRequiredService<Stores::PreferencesStore>(),
             provider.GetRequiredService<Stores::WeatherDataStore>(),
-            PageServiceAdapters::RefreshFetchOf(provider.GetRequiredService<WeatherBackgroundService>()),
+            Services::ServiceAdapters::RefreshFetchOf(provider.GetRequiredService<WeatherBackgroundService>()),
             LoggerFor(provider, QStringLiteral("Corvanel.Weather.ViewModels.DashboardViewModel")),
             provider.GetRequiredService<IDispatcher>());
     });
@@ -225,7 +224,7 @@ ServiceCollection &ServiceExtensions::RegisterViewModels(ServiceCollection &serv
     services.AddSingleton<PollenViewModel>([](ServiceProvider &provider) {
         PollenViewModel::Dependencies dependencies;
         dependencies.Workers = std::make_shared<WorkerPool>(2);
-        dependencies.Fetch = PageServiceAdapters::PollenFetchOf(provider.GetRequiredService<AtmosporeHelper>(),
+        dependencies.Fetch = Services::ServiceAdapters::PollenFetchOf(provider.GetRequiredService<AtmosporeHelper>(),
                                                                 provider.GetRequiredService<WorkerPool>());
         dependencies.Dispatcher = provider.GetRequiredService<IDispatcher>();
         dependencies.CacheDirectory = Helpers::ApplicationHelper::CacheDirectory();
@@ -239,7 +238,7 @@ ServiceCollection &ServiceExtensions::RegisterViewModels(ServiceCollection &serv
         return std::make_shared<PrecipitationViewModel>(
             provider.GetRequiredService<Stores::StatusStore>(), provider.GetRequiredService<Stores::PreferencesStore>(),
             provider.GetRequiredService<Stores::WeatherDataStore>(),
-            PageServiceAdapters::RefreshFetchOf(provider.GetRequiredService<WeatherBackgroundService>()),
+            Services::ServiceAdapters::RefreshFetchOf(provider.GetRequiredService<WeatherBackgroundService>()),
             LoggerFor(provider, QStringLiteral("Corvanel.Weather.ViewModels.PrecipitationViewModel")),
             provider.GetService<Corvanel::Platform::IClock>());
     });
@@ -253,7 +252,7 @@ ServiceCollection &ServiceExtensions::RegisterViewModels(ServiceCollection &serv
             provider.GetRequiredService<Stores::PreferencesStore>(), provider.GetRequiredService<Stores::DialogStore>(),
             LoggerFor(provider, QStringLiteral("Corvanel.Weather.ViewModels.LocationsViewModel")),
             provider.GetRequiredService<Corvanel::Platform::ILoggerFactory>(),
-            PageServiceAdapters::AddressSearchOf(provider.GetRequiredService<OpenStreetMapHelper>(),
+            Services::ServiceAdapters::AddressSearchOf(provider.GetRequiredService<OpenStreetMapHelper>(),
                                                  provider.GetRequiredService<WorkerPool>(), uiThread()),
             provider.GetRequiredService<IDispatcher>());
     });

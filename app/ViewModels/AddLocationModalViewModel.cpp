@@ -15,7 +15,7 @@ using Logging::LogEvents;
 using Logging::LoggerExtensions;
 
 AddLocationModalViewModel::AddLocationModalViewModel(
-    std::shared_ptr<Stores::PreferencesStore> preferences, AddressSearch addressSearch,
+    std::shared_ptr<Stores::PreferencesStore> preferences, Services::AddressSearch addressSearch,
     std::shared_ptr<Extensions::MVVM::V2::IDispatcher> dispatcher,
     std::shared_ptr<Platform::ILogger> logger)
     : _results(std::make_unique<ResultCollection>())
@@ -83,7 +83,7 @@ void AddLocationModalViewModel::Search(std::function<void()> done)
         LoggerExtensions::SearchStarted(*_logger, LogEvents::LocationSearch::SearchStarted, query, code);
         _results->Clear();
         SetSelectedLocation(nullptr);
-        Platform::Task<AddressMatches> search = _addressSearch(query, code, _logger);
+        Platform::Task<Services::AddressMatches> search = _addressSearch(query, code, _logger, {});
         const std::weak_ptr<int> alive = _alive;
         search.OnCompleted([this, alive, search, query, code, done, logFailure] {
             // The matches are applied on the UI thread, where the results are bound.
@@ -94,7 +94,7 @@ void AddLocationModalViewModel::Search(std::function<void()> done)
                 }
                 _isSearching = false;
                 try {
-                    const AddressMatches matches = search.Get();
+                    const Services::AddressMatches matches = search.Get();
                     if (!matches || matches->empty()) {
                         LoggerExtensions::SearchNoResults(*_logger, LogEvents::LocationSearch::SearchNoResults, query, code);
                     } else {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/Stores/PreferencesStore.h"
-#include "app/ViewModels/AddressSearch.h"
+#include "app/Services/AddressSearch.h"
 #include "foundation/Commands/CommandBase.h"
 #include "foundation/Interfaces/IDispatcher.h"
 #include "foundation/Models/ModelBase.h"
@@ -15,6 +15,8 @@
 #include <memory>
 
 namespace Corvanel::Weather::ViewModels {
+
+using Services::AddressLocationPointer;
 
 // The add-location dialog: an address query in one of two countries, its matches and the one
 // picked. One search at a time; a new search clears the matches and the pick.
@@ -35,7 +37,7 @@ public:
     // Without a logger nothing is logged. The dispatcher is the UI thread's: the matches are
     // applied there.
     AddLocationModalViewModel(std::shared_ptr<Stores::PreferencesStore> preferences,
-                              AddressSearch addressSearch,
+                              Services::AddressSearch addressSearch,
                               std::shared_ptr<Extensions::MVVM::V2::IDispatcher> dispatcher,
                               std::shared_ptr<Platform::ILogger> logger = nullptr);
     ~AddLocationModalViewModel() override;
@@ -59,7 +61,7 @@ private:
     Extensions::MVVM::V2::ObservableCollectionBase *qmlResults() const { return _results.get(); }
 
     std::shared_ptr<Platform::ILogger> _logger;
-    AddressSearch _addressSearch;
+    Services::AddressSearch _addressSearch;
     std::shared_ptr<Extensions::MVVM::V2::IDispatcher> _dispatcher;
     std::unique_ptr<Extensions::MVVM::V2::CommandBase> _searchCommand;
     bool _isSearching = false;

@@ -21,7 +21,7 @@ LocationsViewModel::LocationsViewModel(std::shared_ptr<Stores::PreferencesStore>
                                        std::shared_ptr<Stores::DialogStore> dialogStore,
                                        std::shared_ptr<Platform::ILogger> logger,
                                        std::shared_ptr<Platform::ILoggerFactory> loggerFactory,
-                                       AddressSearch addressSearch,
+                                       Services::AddressSearch addressSearch,
                                        std::shared_ptr<Extensions::MVVM::V2::IDispatcher> dispatcher)
 {
     Guard::NotNull(preferences, "preferences");

@@ -4,7 +4,7 @@
 #include "app/Stores/DialogStore.h"
 #include "app/Stores/PreferencesStore.h"
 #include "app/ViewModels/AddLocationModalViewModel.h"
-#include "app/ViewModels/AddressSearch.h"
+#include "app/Services/AddressSearch.h"
 #include "app/ViewModels/Base/ViewModelBase.h"
 #include "app/ViewModels/ModalContentDialogViewModel.h"
 #include "foundation/Commands/CommandBase.h"
@@ -16,6 +16,8 @@
 #include <memory>
 
 namespace Corvanel::Weather::ViewModels {
+
+using Services::AddressLocationPointer;
 
 // The locations page: the saved locations, adding one found by an address search (content
 // modal), making one current, and removing one after a confirmation (message modal).
@@ -34,7 +36,7 @@ public:
                        std::shared_ptr<Stores::DialogStore> dialogStore,
                        std::shared_ptr<Platform::ILogger> logger,
                        std::shared_ptr<Platform::ILoggerFactory> loggerFactory,
-                       AddressSearch addressSearch,
+                       Services::AddressSearch addressSearch,
                        std::shared_ptr<Extensions::MVVM::V2::IDispatcher> dispatcher);
     ~LocationsViewModel() override;
 
@@ -67,7 +69,7 @@ private:
     std::shared_ptr<Stores::DialogStore> _dialogStore;
     std::shared_ptr<Platform::ILogger> _logger;
     std::shared_ptr<Platform::ILoggerFactory> _loggerFactory;
-    AddressSearch _addressSearch;
+    Services::AddressSearch _addressSearch;
     std::shared_ptr<Extensions::MVVM::V2::IDispatcher> _dispatcher;
     std::shared_ptr<Stores::PreferencesStore> _preferences;
     std::shared_ptr<ModalContentDialogViewModel> _addLocationDialog;

@@ -37,7 +37,7 @@ bool HasControlCharacter(const QString &text) {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-bool HasCoordinates(const IAddressSearch::AddressLocationModel &match) {
+bool HasCoordinates(const Models::Implementation::Geocoding::AddressLocationModel &match) {
     return !match.Latitude().trimmed().isEmpty() && !match.Longitude().trimmed().isEmpty();
 }
 
@@ -174,15 +174,15 @@ void ApiEndpoints::Location(const httplib::Request &request, httplib::Response &
     }
 }
 
-std::shared_ptr<IAddressSearch::AddressLocationModel> ApiEndpoints::Search(const QString &query,
+AddressLocationPointer ApiEndpoints::Search(const QString &query,
                                                                           const QString &countryCode) {
     const auto &stop = _dependencies.StopToken;
-    auto task = _dependencies.AddressSearch->BuildAddressLocationsAsync(query, countryCode, _dependencies.Logger, stop);
+    auto task = _dependencies.AddressSearch(query, countryCode, _dependencies.Logger, stop);
     if (!task.Wait(stop)) {
         task.Abandon();
         throw Platform::OperationCanceledException();
     }
-    const IAddressSearch::Matches matches = task.Get();
+    const AddressMatches matches = task.Get();
     if (!matches)
         return nullptr;
     // A match without coordinates cannot become the current location.
@@ -193,7 +193,7 @@ std::shared_ptr<IAddressSearch::AddressLocationModel> ApiEndpoints::Search(const
     return nullptr;
 }
 
-void ApiEndpoints::ApplyLocation(std::shared_ptr<IAddressSearch::AddressLocationModel> match) {
+void ApiEndpoints::ApplyLocation(AddressLocationPointer match) {
     // The UI binds to the location: hand it to the UI thread while this thread still owns it.
     if (const auto *application = QCoreApplication::instance();
         application && match->thread() == QThread::currentThread())

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/Services/Api/ApiPreferences.h"
-#include "app/Services/Api/IAddressSearch.h"
+#include "app/Services/AddressSearch.h"
 #include "foundation/Interfaces/IDispatcher.h"
 #include "platform/Logging/ILogger.h"
 #include "platform/Threading/CancellationToken.h"
@@ -26,7 +26,7 @@ public:
         std::shared_ptr<Platform::ILogger> Logger;
         ApiPreferences Preferences;
         std::shared_ptr<Extensions::MVVM::V2::IDispatcher> Dispatcher;
-        std::shared_ptr<IAddressSearch> AddressSearch;
+        Services::AddressSearch AddressSearch;
         std::shared_ptr<Platform::IClock> Clock;
         // The server's own messages; may be null.
         std::shared_ptr<Platform::ILogger> ServerLogger;
@@ -53,8 +53,8 @@ public:
 
 private:
     class GateLease;
-    std::shared_ptr<IAddressSearch::AddressLocationModel> Search(const QString &query, const QString &countryCode);
-    void ApplyLocation(std::shared_ptr<IAddressSearch::AddressLocationModel> match);
+    AddressLocationPointer Search(const QString &query, const QString &countryCode);
+    void ApplyLocation(AddressLocationPointer match);
 
     Dependencies _dependencies;
     std::atomic<int> _port{0};

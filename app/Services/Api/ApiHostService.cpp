@@ -22,7 +22,7 @@ using Platform::LogException;
 
 ApiHostService::ApiHostService(std::shared_ptr<Platform::ILogger> logger, ApiPreferences preferencesStore,
                                std::shared_ptr<Extensions::MVVM::V2::IDispatcher> dispatcher,
-                               std::shared_ptr<IAddressSearch> addressSearch, ApiHostOptions options)
+                               Services::AddressSearch addressSearch, ApiHostOptions options)
     : _logger(std::move(logger)), _preferencesStore(std::move(preferencesStore)), _dispatcher(std::move(dispatcher)),
       _addressSearch(std::move(addressSearch)), _options(std::move(options)) {
     if (!_options.Clock)

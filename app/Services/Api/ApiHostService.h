@@ -4,7 +4,7 @@
 #include "app/Hosting/IHostedService.h"
 #include "app/Services/Api/ApiHostOptions.h"
 #include "app/Services/Api/ApiPreferences.h"
-#include "app/Services/Api/IAddressSearch.h"
+#include "app/Services/AddressSearch.h"
 #include "foundation/Interfaces/IDispatcher.h"
 #include "platform/Logging/ILogger.h"
 #include "platform/Threading/CancellationToken.h"
@@ -27,7 +27,7 @@ public:
 
     ApiHostService(std::shared_ptr<Platform::ILogger> logger, ApiPreferences preferencesStore,
                    std::shared_ptr<Extensions::MVVM::V2::IDispatcher> dispatcher,
-                   std::shared_ptr<IAddressSearch> addressSearch, ApiHostOptions options = {});
+                   Services::AddressSearch addressSearch, ApiHostOptions options = {});
     ~ApiHostService() override;
 
     ApiHostService(const ApiHostService &) = delete;
@@ -48,7 +48,7 @@ private:
     std::shared_ptr<Platform::ILogger> _logger;
     ApiPreferences _preferencesStore;
     std::shared_ptr<Extensions::MVVM::V2::IDispatcher> _dispatcher;
-    std::shared_ptr<IAddressSearch> _addressSearch;
+    Services::AddressSearch _addressSearch;
     ApiHostOptions _options;
     std::unique_ptr<ApiWebApplication> _app;
     std::optional<Platform::CancellationTokenSource> _cancellationTokenSource;

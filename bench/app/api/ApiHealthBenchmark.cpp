@@ -23,14 +23,11 @@ public:
     void Post(std::function<void()> work) override { work(); }
 };
 
-class NoSearch final : public IAddressSearch {
-public:
-    Platform::Task<Matches> BuildAddressLocationsAsync(const QString &, const QString &,
-                                                       std::shared_ptr<Platform::ILogger>,
-                                                       const Platform::CancellationToken &) override {
-        return Platform::Task<Matches>::FromResult(std::nullopt);
-    }
-};
+Platform::Task<Weather::Services::AddressMatches> NoSearch(const QString &, const QString &,
+                                                          std::shared_ptr<Platform::ILogger>,
+                                                          const Platform::CancellationToken &) {
+    return Platform::Task<Weather::Services::AddressMatches>::FromResult(std::nullopt);
+}
 
 constexpr int ClientThreads = 16;
 constexpr int TotalRequests = 20000;
@@ -40,7 +37,7 @@ void BM_ParallelHealth(benchmark::State &state) {
     options.Port = 0;
     // The program's log set-up drops Debug events, so the null logger costs what the real one would.
     ApiHostService service(Platform::NullLogger::Instance(), ApiPreferences{[] { return true; }, [](auto) {}},
-                           std::make_shared<InlineDispatcher>(), std::make_shared<NoSearch>(), options);
+                           std::make_shared<InlineDispatcher>(), &NoSearch, options);
     service.StartAsync({}).Get();
     auto listening = service.Listening();
     if (!listening.WaitFor(std::chrono::seconds(10)) || listening.IsFaulted()) {

@@ -119,7 +119,8 @@ TEST(ApiHostService, AStartAlreadyCancelledBindsNothing) {
     auto store = std::make_shared<FakePreferencesStore>(true);
     Corvanel::Weather::Services::Api::ApiHostService service(
         logger, Corvanel::Weather::Services::Api::ApiPreferences::FromStore(store),
-        std::make_shared<ThreadDispatcher>(), std::make_shared<FakeAddressSearch>(), RunningService::DefaultOptions());
+        std::make_shared<ThreadDispatcher>(), FakeAddressSearch::Of(std::make_shared<FakeAddressSearch>()),
+        RunningService::DefaultOptions());
     Corvanel::Platform::CancellationTokenSource source;
     source.Cancel();
     service.StartAsync(source.Token()).Get();

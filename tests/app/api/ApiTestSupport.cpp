@@ -78,6 +78,13 @@ Platform::Task<Matches> FakeAddressSearch::BuildAddressLocationsAsync(const QStr
     return Platform::Task<Matches>::FromResult(std::move(matches));
 }
 
+Weather::Services::AddressSearch FakeAddressSearch::Of(std::shared_ptr<FakeAddressSearch> fake) {
+    return [fake = std::move(fake)](const QString &query, const QString &countryCode,
+                                    std::shared_ptr<Platform::ILogger> logger, const Platform::CancellationToken &token) {
+        return fake->BuildAddressLocationsAsync(query, countryCode, std::move(logger), token);
+    };
+}
+
 void FakeAddressSearch::SetMatches(Matches matches) {
     std::lock_guard lock(_mutex);
     _matches = std::move(matches);
@@ -138,7 +145,8 @@ RunningService::RunningService(std::shared_ptr<Extensions::MVVM::V2::IDispatcher
     if (!options.ServerLogger)
         options.ServerLogger = ServerLogger;
     Service = std::make_unique<Weather::Services::Api::ApiHostService>(
-        Logger, Weather::Services::Api::ApiPreferences::FromStore(Store), Dispatcher, Search, std::move(options));
+        Logger, Weather::Services::Api::ApiPreferences::FromStore(Store), Dispatcher, FakeAddressSearch::Of(Search),
+        std::move(options));
     Service->StartAsync({}).Get();
 }
 

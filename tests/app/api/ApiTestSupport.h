@@ -3,7 +3,7 @@
 
 #include "app/Services/Api/ApiHostService.h"
 #include "app/Services/Api/ApiPreferences.h"
-#include "app/Services/Api/IAddressSearch.h"
+#include "app/Services/AddressSearch.h"
 #include "foundation/Interfaces/IDispatcher.h"
 #include "platform/Logging/CapturingLogger.h"
 #include "platform/Time/FakeClock.h"
@@ -21,7 +21,7 @@
 namespace ApiTests {
 
 using AddressLocationModel = Corvanel::Weather::Models::Implementation::Geocoding::AddressLocationModel;
-using Matches = Corvanel::Weather::Services::Api::IAddressSearch::Matches;
+using Matches = Corvanel::Weather::Services::AddressMatches;
 
 std::shared_ptr<AddressLocationModel> Place(const QString &city, const QString &state, const QString &latitude,
                                             const QString &longitude);
@@ -43,7 +43,7 @@ private:
 };
 
 // Answers every search with the configured matches and records what it was asked.
-class FakeAddressSearch final : public Corvanel::Weather::Services::Api::IAddressSearch {
+class FakeAddressSearch final {
 public:
     struct Call {
         QString Query;
@@ -52,7 +52,9 @@ public:
 
     Corvanel::Platform::Task<Matches> BuildAddressLocationsAsync(const QString &query, const QString &countryCode,
                                                                  std::shared_ptr<Corvanel::Platform::ILogger> logger,
-                                                                 const Corvanel::Platform::CancellationToken &token) override;
+                                                                 const Corvanel::Platform::CancellationToken &token);
+    // The search as the service takes it (holding the fake).
+    static Corvanel::Weather::Services::AddressSearch Of(std::shared_ptr<FakeAddressSearch> fake);
     void SetMatches(Matches matches);
     // Runs inside each search, on the request's thread, before the answer.
     void SetDuringSearch(std::function<void()> hook);

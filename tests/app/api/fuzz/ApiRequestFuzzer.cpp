@@ -72,25 +72,19 @@ public:
 };
 
 // "n..." finds nothing, "f..." fails, anything else finds one place named after the query.
-class FuzzSearch final : public IAddressSearch {
-public:
-    Platform::Task<Matches> BuildAddressLocationsAsync(const QString &query, const QString &,
-                                                       std::shared_ptr<Platform::ILogger>,
-                                                       const Platform::CancellationToken &) override {
-        if (query.startsWith(QLatin1Char('n')))
-            return Platform::Task<Matches>::FromResult(std::nullopt);
-        if (query.startsWith(QLatin1Char('f'))) {
-            auto failed = Platform::Task<Matches>::FromException(
-                std::make_exception_ptr(std::runtime_error(std::string(Secret))));
-            return failed;
-        }
-        auto place = std::make_shared<AddressLocationModel>();
-        place->SetCity(query);
-        place->SetLatitude(query.startsWith(QLatin1Char('c')) ? QString() : QStringLiteral("45.4"));
-        place->SetLongitude(QStringLiteral("-75.7"));
-        return Platform::Task<Matches>::FromResult(std::vector{place});
-    }
-};
+using Matches = Weather::Services::AddressMatches;
+Platform::Task<Matches> FuzzSearch(const QString &query, const QString &, std::shared_ptr<Platform::ILogger>,
+                                   const Platform::CancellationToken &) {
+    if (query.startsWith(QLatin1Char('n')))
+        return Platform::Task<Matches>::FromResult(std::nullopt);
+    if (query.startsWith(QLatin1Char('f')))
+        return Platform::Task<Matches>::FromException(std::make_exception_ptr(std::runtime_error(std::string(Secret))));
+    auto place = std::make_shared<Weather::Models::Implementation::Geocoding::AddressLocationModel>();
+    place->SetCity(query);
+    place->SetLatitude(query.startsWith(QLatin1Char('c')) ? QString() : QStringLiteral("45.4"));
+    place->SetLongitude(QStringLiteral("-75.7"));
+    return Platform::Task<Matches>::FromResult(std::vector{place});
+}
 
 class FuzzServer final : public httplib::Server {
 public:
@@ -107,7 +101,7 @@ FuzzServer &Server() {
                            if (location->City().startsWith(QLatin1Char('s')))
                                throw std::runtime_error(std::string(Secret));
                        }},
-        std::make_shared<InlineDispatcher>(), std::make_shared<FuzzSearch>(), Platform::SystemClock::Instance(),
+        std::make_shared<InlineDispatcher>(), &FuzzSearch, Platform::SystemClock::Instance(),
         std::make_shared<RenderingLogger>(), std::chrono::milliseconds(1000), Platform::CancellationToken()});
     static const bool configured = [] {
         endpoints.SetPort(37001);

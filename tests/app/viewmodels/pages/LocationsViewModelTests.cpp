@@ -82,7 +82,8 @@ protected:
             logger = std::make_shared<FailingOnEventLogger>(std::move(logger), failingEventId);
         return std::make_unique<LocationsViewModel>(
             preferences, dialogs, logger, factory,
-            [this](const QString &query, const QString &code, std::shared_ptr<Platform::ILogger>) {
+            [this](const QString &query, const QString &code, std::shared_ptr<Platform::ILogger>,
+                   const Platform::CancellationToken &) {
                 searches.push_back(query + QStringLiteral("|") + code);
                 search.emplace();
                 return search->GetTask();
@@ -105,7 +106,7 @@ protected:
     std::shared_ptr<Platform::CapturingLoggerFactory> factory = std::make_shared<Platform::CapturingLoggerFactory>();
     AddressLocationPointer home = Place("Springfield", "IL", "a");
     AddressLocationPointer work = Place("Chicago", "IL", "b");
-    std::optional<Platform::TaskCompletionSource<AddressMatches>> search;
+    std::optional<Platform::TaskCompletionSource<Corvanel::Weather::Services::AddressMatches>> search;
     std::vector<QString> searches;
 };
 
