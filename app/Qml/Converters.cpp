@@ -62,11 +62,20 @@ QVariant AsEnum(const QVariant &value)
     return value;
 }
 
-// A QDate read in QML arrives as a JavaScript date, midnight local time.
-QVariant AsDate(const QVariant &value)
+// The records keep the service's wall-clock time in Qt::UTC fields, and a date as a QDate. QML
+// hands both over as JavaScript dates (a QDate as midnight UTC), which come back as the same
+// instant in local time; in UTC they have their fields again, whatever the machine's zone.
+QVariant AsRecordDateTime(const QVariant &value)
 {
     if (Conv::ValueCast::Is<QDateTime>(value))
-        return QVariant(value.toDateTime().toLocalTime().date());
+        return QVariant(value.toDateTime().toUTC());
+    return value;
+}
+
+QVariant AsRecordDate(const QVariant &value)
+{
+    if (Conv::ValueCast::Is<QDateTime>(value))
+        return QVariant(value.toDateTime().toUTC().date());
     return value;
 }
 
@@ -131,17 +140,17 @@ QVariant Converters::timeOnly(const QVariant &dateTime, const QVariant &timeForm
                               const QVariant &isCurrent) const
 {
     return ValueOf(Conv::TimeOnlyConverter::Convert(
-        {dateTime, AsEnum<Units::TimeFormatUnits>(timeFormatUnit), isCurrent}));
+        {AsRecordDateTime(dateTime), AsEnum<Units::TimeFormatUnits>(timeFormatUnit), isCurrent}));
 }
 
 QVariant Converters::dateOnly(const QVariant &date, const QVariant &isCurrent) const
 {
-    return ValueOf(Conv::DateOnlyConverter::Convert({AsDate(date), isCurrent}));
+    return ValueOf(Conv::DateOnlyConverter::Convert({AsRecordDate(date), isCurrent}));
 }
 
 QVariant Converters::dayOnly(const QVariant &date, const QVariant &isCurrent) const
 {
-    return ValueOf(Conv::DayOnlyConverter::Convert({AsDate(date), isCurrent}));
+    return ValueOf(Conv::DayOnlyConverter::Convert({AsRecordDate(date), isCurrent}));
 }
 
 QVariant Converters::dateTimeFormat(const QVariant &dateTime, const QVariant &pattern) const

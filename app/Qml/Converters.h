@@ -14,6 +14,8 @@ namespace Corvanel::Weather::Qml {
 // numbers and numbers of either kind. A conversion that cannot be made gives undefined, so a
 // binding writes its fallback with `??`:
 //     text: Converters.temperature(hour.Temperature, prefs.SelectedTemperatureUnit) ?? "--"
+// timeOnly, dateOnly and dayOnly take the records' times and dates (wall-clock fields kept in
+// UTC, dates as dates) and show their fields in any zone; dateTimeFormat takes a local time.
 // The brush converters give the colour of the theme brush; pass Theme.revision as the last
 // argument where the colour should follow a change of the theme variant.
 class Converters : public QObject

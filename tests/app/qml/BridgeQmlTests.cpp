@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <optional>
 
 namespace {
@@ -48,7 +49,7 @@ void Click(QmlSnapshot &scene, QQuickItem *item)
 std::shared_ptr<HourlyForecastPoint> Hour(int hour, bool isCurrent = false)
 {
     auto point = std::make_shared<HourlyForecastPoint>();
-    point->SetDateObject(QDateTime(QDate(2026, 12, 26), QTime(hour, 0)));
+    point->SetDateObject(QDateTime(QDate(2026, 12, 26), QTime(hour, 0), Qt::UTC)); // as the records keep it
     point->SetIsCurrent(isCurrent);
     return point;
 }
@@ -180,8 +181,9 @@ TEST(QmlConvertersTest, BindingsGetTextsColoursAndAddresses)
         {"Converters.temperature(21, Units.Celsius)", QStringLiteral("21\u00B0")},
         {"Converters.temperature(21.6, Units.Fahrenheit)", QStringLiteral("71\u00B0")},
         {"Converters.temperature(null, Units.Celsius)", {}},
-        {"Converters.timeOnly(new Date(2026, 11, 26, 15, 5), Units.TwentyFourHr, false)", QStringLiteral("15:05")},
+        {"Converters.timeOnly(new Date(Date.UTC(2026, 11, 26, 15, 5)), Units.TwentyFourHr, false)", QStringLiteral("15:05")},
         {"Converters.dayOnly(new Date(2026, 11, 26), true)", QStringLiteral("Today")},
+        {"Converters.dayOnly(new Date(Date.UTC(2026, 11, 26)), false)", QStringLiteral("Sat")},
         {"Converters.dateTimeFormat(new Date(2026, 11, 26, 8, 30), 'M/dd - H:mm')", QStringLiteral("12/26 - 8:30")},
         {"Converters.enumDescription(Units.HPa, 'BarometerUnits')", QStringLiteral("hPa")},
         {"Converters.enumDescription(WindowStyleMode.Mica, 'WindowStyleMode')", QStringLiteral("Mica")},
@@ -211,6 +213,38 @@ TEST(QmlConvertersTest, BindingsGetTextsColoursAndAddresses)
         else
             EXPECT_EQ(result, c.Expected) << c.Expression << " gave " << result.toString().toStdString();
     }
+}
+
+// A record's date and wall-clock time pass through QML as JavaScript dates; what the converters
+// show are the record's own fields, whatever the machine's zone.
+TEST(QmlConvertersTest, RecordDatesAndTimesKeepTheirFieldsInEveryZone)
+{
+    const QByteArray previous = qgetenv("TZ");
+    for (const char *zone : {"America/New_York", "Asia/Tokyo", "UTC"}) {
+        qputenv("TZ", zone);
+        tzset();
+        QmlSnapshot scene({100, 100}, Qml::PrepareEngine);
+        ASSERT_TRUE(scene.Load(R"(import QtQuick
+import Tavelo.Weather
+Item {
+    required property var day
+    required property var hour
+    property string dayText: Converters.dayOnly(day, false) ?? ""
+    property string dateText: Converters.dateOnly(day, false) ?? ""
+    property string hourText: Converters.timeOnly(hour, Units.TwelveHr, false) ?? ""
+})", QStringLiteral("Zones.qml"),
+                               {{QStringLiteral("day"), QVariant(QDate(2026, 12, 26))},
+                                {QStringLiteral("hour"), QVariant(QDateTime(QDate(2026, 12, 26), QTime(23, 0), Qt::UTC))}}))
+            << zone << WarningsOf(scene).toStdString();
+        EXPECT_EQ(scene.Root()->property("dayText").toString(), "Sat") << zone;
+        EXPECT_EQ(scene.Root()->property("dateText").toString(), "12/26") << zone;
+        EXPECT_EQ(scene.Root()->property("hourText").toString(), "11 PM") << zone;
+    }
+    if (previous.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", previous);
+    tzset();
 }
 
 TEST(QmlConvertersTest, BrushesAreTheThemeColoursNotTheFallback)
