@@ -12,8 +12,9 @@ namespace Corvanel::Tools {
 namespace {
 
 // The service keys of ServiceEndpoints that the fake answers for.
-const char *const ServiceKeys[] = {"forecast", "archive", "airQuality", "addressSearch",
-                                   "sunMoon", "pollen", "geocoding", "astronomy"};
+const char *const ServiceKeys[] = {"forecast", "archive", "airQuality", "addressSearch", "sunMoon",
+                                   "pollen", "geocoding", "astronomy", "meteoalarm", "nws",
+                                   "gdacs", "environmentCanada", "bom", "emsc", "dwd"};
 
 } // namespace
 

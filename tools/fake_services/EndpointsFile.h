@@ -5,7 +5,7 @@
 
 namespace Corvanel::Tools {
 
-// Writes a settings/endpoints.json that points every weather service at one base address, in
+// Writes a settings/endpoints.json that points every service (alerts too) at one base address, in
 // the format the platform's ServiceEndpoints reads. The file is replaced atomically.
 class EndpointsFile {
 public:

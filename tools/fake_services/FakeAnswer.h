@@ -4,13 +4,18 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Corvanel::Tools {
 
-// One generated answer of a fake service: status and JSON body.
+// One generated answer of a fake service: status, body and its type.
 struct FakeAnswer {
-    int Status = 200;
+    FakeAnswer(int status = 200, std::string body = {}, std::string contentType = {})
+        : Status(status), Body(std::move(body)), ContentType(std::move(contentType)) {}
+
+    int Status;
     std::string Body;
+    std::string ContentType;  // empty: JSON in UTF-8
 };
 
 // The decoded query values of one request (the last value wins for a repeated key).

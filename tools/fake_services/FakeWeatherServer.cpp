@@ -2,6 +2,7 @@
 #include "tools/fake_services/FakeWeatherServer.h"
 
 #include "tools/fake_services/FakeAddressSearch.h"
+#include "tools/fake_services/FakeAlerts.h"
 #include "tools/fake_services/FakeAstronomy.h"
 #include "tools/fake_services/FakeOpenMeteo.h"
 #include "tools/fake_services/FakePollen.h"
@@ -115,7 +116,7 @@ struct FakeWeatherServer::State {
         Server.Get(path, [answer = std::move(answer)](const httplib::Request &request, httplib::Response &response) {
             const FakeAnswer a = answer(request);
             response.status = a.Status;
-            response.set_content(a.Body, JsonType);
+            response.set_content(a.Body, a.ContentType.empty() ? JsonType : a.ContentType.c_str());
         });
     }
 
@@ -134,6 +135,18 @@ struct FakeWeatherServer::State {
         });
         Route("/v1.9/geocode", [](const httplib::Request &r) { return FakeAddressSearch::Geocode(ToQuery(r)); });
         Route("/v2/astronomy", [this](const httplib::Request &r) { return FakeAstronomy::Astronomy(ToQuery(r), Now()); });
+
+        // The alert services.
+        Route("/v1/alerts", [this](const httplib::Request &r) { return FakeAlerts::Meteoalarm(ToQuery(r), Now()); });
+        Route("/alerts/active", [this](const httplib::Request &r) { return FakeAlerts::Nws(ToQuery(r), Now()); });
+        Route("/gdacsapi/api/events/geteventlist/MAP",
+              [this](const httplib::Request &r) { return FakeAlerts::Gdacs(ToQuery(r), Now()); });
+        Route(R"(/rss/warning/([a-z]+)_e\.xml)",
+              [this](const httplib::Request &r) { return FakeAlerts::EnvironmentCanada(r.matches[1], Now()); });
+        Route(R"(/fwo/([a-z]+)/warnings/([a-z]+)\.warnings\.json)",
+              [this](const httplib::Request &r) { return FakeAlerts::Bom(r.matches[1], r.matches[2], Now()); });
+        Route("/fdsnws/event/1/query", [this](const httplib::Request &r) { return FakeAlerts::Emsc(ToQuery(r), Now()); });
+        Route("/DWD/warnungen/warnapp/json/warnings.json", [this](const httplib::Request &) { return FakeAlerts::Dwd(Now()); });
     }
 };
 

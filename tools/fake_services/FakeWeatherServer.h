@@ -30,7 +30,8 @@ struct FakeRequest {
     std::string Header(const std::string &name) const;  // "" when absent; name in any case
 };
 
-// The local fake of every weather service the providers call, on 127.0.0.1 only. All hosts
+// The local fake of every weather service the providers call and of the seven alert services
+// (FakeAlerts.h), on 127.0.0.1 only. All hosts
 // share one server because their paths differ:
 //   /v1/forecast, /v1/archive, /v1/air-quality     forecast, archive and air-quality hosts
 //   /search                                        address search
@@ -38,6 +39,8 @@ struct FakeRequest {
 //   /v1/pollen                                     pollen (key in "x-api-key")
 //   /v1.9/geocode                                  geocoding (key in "api_key")
 //   /v2/astronomy                                  astronomy (key in "apiKey")
+//   /v1/alerts, /alerts/active, /gdacsapi/..., /rss/warning/..., /fwo/..., /fdsnws/..., /DWD/...
+//                                                  the alert services
 // Answers are generated for any coordinates and the clock's dates, and repeat for the same
 // place and day. Tests and benchmarks start it in-process; `tavelo-fake-services` runs it alone.
 class FakeWeatherServer {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// tavelo-fake-services: the local fake of the weather services, for trying the program,
+// tavelo-fake-services: the local fake of the weather and alert services, for trying the program,
 // end-to-end tests and benchmarks without the network.
 
 #include "tools/fake_services/EndpointsFile.h"

@@ -11,8 +11,8 @@ using Corvanel::Platform::ServiceEndpoints;
 using Corvanel::Platform::ServiceId;
 using Corvanel::Tools::EndpointsFile;
 
-// The file the fake writes must point every weather service of the program at it.
-TEST(FakeEndpointsFile, PlatformLoaderReadsEveryWeatherService)
+// The file the fake writes must point every service of the program at it.
+TEST(FakeEndpointsFile, PlatformLoaderReadsEveryService)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -21,8 +21,7 @@ TEST(FakeEndpointsFile, PlatformLoaderReadsEveryWeatherService)
     ASSERT_TRUE(EndpointsFile::Write(path.toStdString(), "http://127.0.0.1:45678", error)) << error;
 
     const ServiceEndpoints endpoints = ServiceEndpoints::Load(path);
-    for (const ServiceId id : {ServiceId::Forecast, ServiceId::Archive, ServiceId::AirQuality, ServiceId::AddressSearch,
-                               ServiceId::SunMoon, ServiceId::Pollen, ServiceId::Geocoding, ServiceId::Astronomy})
-        EXPECT_EQ(endpoints.BaseUrl(id), QStringLiteral("http://127.0.0.1:45678")) << ServiceEndpoints::Key(id).toStdString();
-    EXPECT_EQ(endpoints.Get(ServiceId::Nws), ServiceEndpoints::Default(ServiceId::Nws));
+    for (int id = 0; id < Corvanel::Platform::ServiceIdCount; ++id)
+        EXPECT_EQ(endpoints.BaseUrl(static_cast<ServiceId>(id)), QStringLiteral("http://127.0.0.1:45678"))
+            << ServiceEndpoints::Key(static_cast<ServiceId>(id)).toStdString();
 }

@@ -180,6 +180,8 @@ TEST_F(FakeWeatherServerTest, AnswersRepeatForThePlaceAndDay)
     EXPECT_EQ(Get(target)->body, Get(target)->body);
     EXPECT_NE(Get(target)->body, Get("/v1/forecast?latitude=40.71&longitude=-74.01&timezone=auto&hourly=" + Hourly)->body);
     EXPECT_EQ(Get("/json?lat=-33.87&lng=151.21")->body, Get("/json?lat=-33.8700&lng=151.2100")->body);
+    EXPECT_EQ(Get("/v1/alerts?lat=52.52&lon=13.41")->body, Get("/v1/alerts?lat=52.5200&lon=13.4100")->body);
+    EXPECT_EQ(Get("/rss/warning/on_e.xml")->body, Get("/rss/warning/on_e.xml")->body);
 }
 
 TEST_F(FakeWeatherServerTest, KeysAndBadInputAreRefusedAsTheServicesDo)
@@ -203,6 +205,16 @@ TEST_F(FakeWeatherServerTest, KeysAndBadInputAreRefusedAsTheServicesDo)
         {"/v1/archive?latitude=52.52&longitude=13.41&start_date=2026-05-26&end_date=2026-05-20&daily=weather_code", {}, 400},
         {"/v1/air-quality?latitude=91&longitude=0&current=us_aqi", {}, 400},
         {"/nowhere", {}, 404},
+        {"/v1/alerts?lat=52.52&lon=east", {}, 400},
+        {"/alerts/active?point=40.71", {}, 400},
+        {"/gdacsapi/api/events/geteventlist/MAP?lat=95&lon=0", {}, 400},
+        {"/rss/warning/qc_e.xml", {}, 200},
+        {"/rss/warning/xx_e.xml", {}, 404},
+        {"/fwo/nsw/warnings/nsw.warnings.json", {}, 200},
+        {"/fwo/nsw/warnings/vic.warnings.json", {}, 404},
+        {"/fdsnws/event/1/query?format=xml&latitude=35.2&longitude=24.9", {}, 400},
+        {"/fdsnws/event/1/query?format=json&latitude=35.2&longitude=24.9&maxradiuskm=0", {}, 400},
+        {"/DWD/warnungen/warnapp/json/warnings.json", {}, 200},
     };
     for (const auto &c : cases) {
         const auto result = Get(c.Target, c.Headers);
