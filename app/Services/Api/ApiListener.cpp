@@ -69,7 +69,13 @@ int ApiListener::Bind(int port) {
         std::string message = "Could not listen on " + _address + " port " + std::to_string(port);
         if (error != 0)
             message += ": " + std::string(std::strerror(error));
-        if (error == EAFNOSUPPORT || error == EADDRNOTAVAIL)
+#ifdef _WIN32
+        const int socketError = WSAGetLastError();
+        const bool unavailable = socketError == WSAEAFNOSUPPORT || socketError == WSAEADDRNOTAVAIL;
+#else
+        const bool unavailable = error == EAFNOSUPPORT || error == EADDRNOTAVAIL;
+#endif
+        if (unavailable)
             throw ApiAddressUnavailableException(message);
         throw ApiBindException(message);
     }
