@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QQmlContext>
+#include <QtQml/qqml.h>
 #include <QUrl>
 
 #include <cmath>
@@ -39,7 +41,12 @@ void ColoredSvg::setPath(const QString &path)
     m_path = path;
     m_document.clear();
     if (!path.isEmpty()) {
-        QFile file(FileOf(path));
+        // A relative path is relative to the layout that names it.
+        QString resolved = path;
+        const bool relative = !path.startsWith(u'/') && !path.startsWith(u':') && QUrl(path).isRelative();
+        if (QQmlContext *context = qmlContext(this); relative && context)
+            resolved = context->resolvedUrl(QUrl(path)).toString();
+        QFile file(FileOf(resolved));
         if (file.open(QIODevice::ReadOnly))
             m_document = file.readAll();
     }

@@ -15,7 +15,7 @@ namespace Corvanel::Weather::Controls {
 
 // An SVG icon, optionally recoloured: with `fill` every shape's outline takes the colour, with
 // `fillEntireSvg` its fill too (alpha ignored). `path` is a built-in resource path such as
-// "/Resources/arrow-up.svg" (or a qrc: or file: address). The drawing is scaled by `stretch`;
+// "/Resources/arrow-up.svg" (or a qrc: or file: address, or a path relative to the layout). The drawing is scaled by `stretch`;
 // its implicit size follows the Element width or height a layout gives it, keeping the
 // drawing's proportions. Pointer input passes through to what lies below.
 class ColoredSvg : public QQuickPaintedItem

@@ -151,6 +151,29 @@ Item {
     ExpectNoWarnings(scene);
 }
 
+TEST(ControlsQml, BasePanelSeparatorsFollowTheThemeVariant)
+{
+    auto &host = Corvanel::Ui::ThemeContext::Current().Host();
+    QmlSnapshot scene(QSize(240, 160));
+    Load(scene, R"qml(
+Item {
+    BasePanel { objectName: "one"; width: 100; height: 80; title: "A" }
+    BasePanel { objectName: "two"; x: 110; width: 100; height: 80; title: "B" }
+})qml");
+    auto separatorOf = [&](const char *panel) {
+        return scene.Find(panel)->findChild<QQuickItem *>("separator")->property("color").value<QColor>().rgba();
+    };
+    EXPECT_EQ(separatorOf("one"), 0xFF1C354Du); // dark
+    host.SetRequestedThemeVariant(Corvanel::Ui::ThemeVariant::Light);
+    EXPECT_EQ(separatorOf("one"), 0xB3FFFFFFu);
+    EXPECT_EQ(separatorOf("two"), 0xB3FFFFFFu);
+    host.SetRequestedThemeVariant(Corvanel::Ui::ThemeVariant::Dark);
+    // Each panel has its own presenter.
+    EXPECT_NE(scene.Find("one")->findChild<QQuickItem *>("PART_ContentPresenter"),
+              scene.Find("two")->findChild<QQuickItem *>("PART_ContentPresenter"));
+    ExpectNoWarnings(scene);
+}
+
 TEST(ControlsQml, BasePanelHeaderWithoutAHeightTakesItsContentsHeight)
 {
     QmlSnapshot scene(QSize(240, 160));
@@ -171,6 +194,7 @@ Item {
     ColoredSvg { objectName: "plain"; path: "/Resources/arrow-up.svg"; width: 40; height: 40 }
     ColoredSvg { objectName: "red"; x: 60; path: "qrc:/Resources/arrow-up.svg"; fill: "#4000FF00"; width: 40; height: 40 }
     StackPanel { y: 45; ColoredSvg { objectName: "sized"; path: "/Resources/arrow-up.svg"; Element.height: 12 } }
+    ColoredSvg { objectName: "relative"; path: "../Resources/arrow-up.svg" }
 })qml");
     const QImage image = scene.Grab();
     EXPECT_GT(CountColour(image, QRect(0, 0, 40, 40), 0xFF5599FF), 20); // its own blue
@@ -178,6 +202,8 @@ Item {
     EXPECT_GT(CountColour(image, QRect(60, 0, 40, 40), 0xFF00FF00), 20); // alpha ignored
     EXPECT_EQ(CountColour(image, QRect(60, 0, 40, 40), 0xFF5599FF), 0);
     EXPECT_EQ(scene.Find("sized")->width(), 12);
+    EXPECT_TRUE(scene.Find("relative")->property("loaded").toBool()); // from qrc:/tests/
+
     ExpectNoWarnings(scene);
 }
 
@@ -299,6 +325,7 @@ StatusIndicator { text: "high"; background: "#FFFF7E00" })qml");
     EXPECT_EQ(root->property("text").toString(), "HIGH");
     EXPECT_EQ(scene.Find("badgeText")->property("text").toString(), "HIGH");
     EXPECT_EQ(root->implicitWidth(), 80);
+    scene.SavePng("status-indicator.png");
     root->setProperty("isVisible", false);
     EXPECT_FALSE(scene.Find("badgeText")->isVisible());
     ExpectNoWarnings(scene);
