@@ -153,8 +153,8 @@ Item {
 
 TEST(ControlsQml, BasePanelSeparatorsFollowTheThemeVariant)
 {
-    auto &host = Corvanel::Ui::ThemeContext::Current().Host();
     QmlSnapshot scene(QSize(240, 160));
+    auto &host = Corvanel::Ui::ThemeContext::Current().Host();
     Load(scene, R"qml(
 Item {
     BasePanel { objectName: "one"; width: 100; height: 80; title: "A" }
