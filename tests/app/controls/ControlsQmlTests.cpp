@@ -462,6 +462,36 @@ Column {
     ExpectNoWarnings(scene);
 }
 
+TEST(ControlsQml, EnumRadioListSettingsReachTheItemsFromTheirList)
+{
+    QmlSnapshot scene;
+    QQuickItem *root = Load(scene, R"qml(
+Column {
+    id: list
+    EnumRadioListProperties.groupName: "barometer"
+    EnumRadioListProperties.selectedValue: 2
+    Repeater {
+        model: [0, 1, 2]
+        delegate: Item {
+            required property int modelData
+            property string group: list.EnumRadioListProperties.groupName
+            property bool chosen: list.EnumRadioListProperties.selectedValue === modelData
+        }
+    }
+})qml");
+    ASSERT_TRUE(root);
+    // Delegates are the column's child items (not its QObject children).
+    QList<QQuickItem *> items;
+    for (QQuickItem *child : root->childItems())
+        if (child->property("group").isValid())
+            items.append(child);
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->property("group").toString(), "barometer");
+    EXPECT_FALSE(items[0]->property("chosen").toBool());
+    EXPECT_TRUE(items[2]->property("chosen").toBool());
+    ExpectNoWarnings(scene);
+}
+
 TEST(ControlsQml, RouterPresenterShowsTheViewOfTheCurrentViewModelsClass)
 {
     QTemporaryDir views;
