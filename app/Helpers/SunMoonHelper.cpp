@@ -27,6 +27,10 @@ const char *const DateTimePatterns[] = {
 
 } // namespace
 
+SunMoonHelper::TimeSpan SunMoonHelper::SinceMidnight(const QDateTime &time, const QDate &today) {
+    return TimeSpan(WallClockMs(time) - WallClockMs(QDateTime(today, QTime(0, 0))));
+}
+
 std::optional<QDateTime> SunMoonHelper::ParseServiceTime(const QString &text, const QDate &today) {
     // English AM/PM in any letter case, as the service's own texts use.
     const QString trimmed = text.trimmed().toUpper();

@@ -32,6 +32,10 @@ public:
     static QString FormatTime(const std::optional<TimeSpan> &time,
                               const std::optional<Corvanel::Weather::Models::Implementation::TimeFormatUnits> &unit);
 
+    // The wall-clock distance of `time` from the midnight that starts `today`, independent of
+    // the time zone.
+    static TimeSpan SinceMidnight(const QDateTime &time, const QDate &today);
+
     // Reads a sun or moon time as the service writes it ("7:27:02 AM", "19:05", "2024-05-01
     // 19:05:00", ...) with fixed English patterns, whatever the current culture; a time alone
     // falls on `today`. The result is a local time; none when the text fits no pattern.

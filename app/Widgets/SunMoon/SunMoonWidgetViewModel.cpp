@@ -14,14 +14,6 @@ using Models::Implementation::DoubleRange;
 using Models::Implementation::TimeFormatUnits;
 using TimeSpan = SunMoonHelper::TimeSpan;
 
-// Wall-clock distance from today's midnight, independent of the time zone.
-TimeSpan SinceMidnight(const QDateTime &time, const QDate &today)
-{
-    const qint64 ms = QDateTime(time.date(), time.time(), Qt::UTC).toMSecsSinceEpoch()
-                      - QDateTime(today, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
-    return TimeSpan(ms);
-}
-
 std::optional<QDateTime> Read(const QString &text, const QDate &today)
 {
     return text.isNull() ? std::nullopt : SunMoonHelper::ParseServiceTime(text, today);
@@ -57,19 +49,19 @@ void SunMoonWidgetViewModel::UpdateData()
     const auto &point = *m_SunMoonPoint;
 
     if (const auto sunrise = Read(point.Sunrise(), today))
-        _sunStart = SinceMidnight(*sunrise, today);
+        _sunStart = SunMoonHelper::SinceMidnight(*sunrise, today);
     const std::optional<QDateTime> sunset = Read(point.Sunset(), today);
     if (sunset)
-        _sunEnd = SinceMidnight(*sunset, today);
+        _sunEnd = SunMoonHelper::SinceMidnight(*sunset, today);
 
     // Without a moonrise the moon is up from the start of the sunset's day (today when the sunset
     // cannot be read either), and its set is taken as it stands.
     QDateTime moonStart;
     if (const auto moonrise = Read(point.Moonrise(), today)) {
         moonStart = *moonrise;
-        _moonStart = SinceMidnight(*moonrise, today);
+        _moonStart = SunMoonHelper::SinceMidnight(*moonrise, today);
     } else {
-        _moonStart = SinceMidnight(QDateTime(sunset ? sunset->date() : today, QTime(0, 0)), today);
+        _moonStart = SunMoonHelper::SinceMidnight(QDateTime(sunset ? sunset->date() : today, QTime(0, 0)), today);
     }
     const QString &moonset = point.Moonset();
     _moonEnd = SunMoonHelper::GetMoonEnd(moonStart, moonset.isNull() ? std::nullopt : std::optional(moonset), *_clock);

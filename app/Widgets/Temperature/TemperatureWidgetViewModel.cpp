@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Widgets/Temperature/TemperatureWidgetViewModel.h"
 
+#include "app/Widgets/YesterdayAtThisHour.h"
 #include "weather/Helpers/ConversionHelper.h"
 
 #include <QStringList>
@@ -49,13 +50,7 @@ QString TemperatureWidgetViewModel::FormatWeatherCodeValue(const QString &text)
 
 QString TemperatureWidgetViewModel::YesterdayKey(const QDateTime &now)
 {
-    // Calendar arithmetic on the wall-clock reading: a daylight-saving change cannot move the hour.
-    const QDate date = now.date().addDays(-1);
-    return QStringLiteral("%1-%2-%3T%4:00")
-        .arg(date.year(), 4, 10, QLatin1Char('0'))
-        .arg(date.month(), 2, 10, QLatin1Char('0'))
-        .arg(date.day(), 2, 10, QLatin1Char('0'))
-        .arg(now.time().hour(), 2, 10, QLatin1Char('0'));
+    return YesterdayAtThisHour::Key(now);
 }
 
 void TemperatureWidgetViewModel::Update()
@@ -94,12 +89,7 @@ void TemperatureWidgetViewModel::Update()
 
     // An empty list of yesterday's hours leaves yesterday's point and texts as they were.
     if (!m_YesterdaysForecast.empty()) {
-        const QString key = YesterdayKey(now);
-        const auto found = std::find_if(m_YesterdaysForecast.begin(), m_YesterdaysForecast.end(),
-                                        [&key](const HourlyForecastPointPtr &point) {
-                                            return point && point->DateValue() == key;
-                                        });
-        const HourlyForecastPointPtr match = found != m_YesterdaysForecast.end() ? *found : nullptr;
+        const HourlyForecastPointPtr match = YesterdayAtThisHour::Find(m_YesterdaysForecast, now);
         SetYesterdayAtCurrentPoint(match);
         if (match) {
             SetYesterdayText(ConversionHelper::FormatTemperature(match->Temperature(), unit));

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#include "app/Widgets/DailyForecast/DailyForecastWidgetViewModel.h"
+
+#include "app/Widgets/ForecastStripScroll.h"
+
+namespace Corvanel::Weather::Widgets {
+
+void DailyForecastWidgetViewModel::SetDailyForecast(DailyForecastList value)
+{
+    if (value == m_DailyForecast) // the same point objects in the same order
+        return;
+    NotifyOfChange(DailyForecastProperty, std::move(value), m_DailyForecast);
+}
+
+void DailyForecastWidgetViewModel::ScrollToCurrent(double totalWidth, double viewportWidth)
+{
+    const auto current = ForecastStripScroll::FirstCurrent(m_DailyForecast);
+    if (!current)
+        return;
+    SetScrollOffsetValue(QPointF(
+        ForecastStripScroll::CurrentColumnOffset(*current, m_DailyForecast.size(), totalWidth, viewportWidth), 0));
+}
+
+} // namespace Corvanel::Weather::Widgets
