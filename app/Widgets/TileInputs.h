@@ -4,6 +4,9 @@
 #include "weather/Models/Implementation/WeatherForecast/HourlyForecastPoint.h"
 
 #include "foundation/Extensions/EnumExtensions.h"
+#include "foundation/Models/QmlFacade.h"
+
+#include <QObject>
 
 #include <QVariant>
 
@@ -22,6 +25,16 @@ struct TileInputs
 
     // A list of hourly points; anything else (null included) is an empty list.
     static HourlyList HourlyPoints(const QVariant &value);
+
+    // A record the stores share as an object (what vm.CurrentForecast gives a layout); none for
+    // null, another kind of value, or an object no shared pointer owns.
+    template <typename T>
+        requires std::is_base_of_v<QObject, T>
+    static std::shared_ptr<T> Record(const QVariant &value)
+    {
+        auto *typed = qobject_cast<T *>(value.value<QObject *>());
+        return typed ? Extensions::MVVM::V2::QmlFacade<std::shared_ptr<T>>::FromQml(typed) : nullptr;
+    }
 
     // A unit enumeration value given as the enumeration or its number; null, or a number that
     // names no member, is no unit (the formatting helpers would throw on it).

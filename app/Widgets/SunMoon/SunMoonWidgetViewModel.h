@@ -23,7 +23,7 @@ using OptionalDoubleRange = std::optional<Models::Implementation::DoubleRange>;
 // times, the day length, and the two arcs (sun and moon) as a start angle and a length. Setting
 // the record only stores it; the tile's item calls Update. A new time unit reformats the labels
 // and the two times. Times that cannot be read keep the previous record's. Runs on the UI thread.
-class SunMoonWidgetViewModel final : public Corvanel::Extensions::MVVM::V2::ModelBase
+class SunMoonWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     TAVELO_PROPERTY(OptionalSunMoonPoint, SunMoonPoint)

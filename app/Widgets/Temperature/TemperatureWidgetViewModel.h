@@ -23,7 +23,7 @@ using OptionalTemperatureUnits = std::optional<Models::Implementation::Temperatu
 // The temperature tile: now, today's high and low, feels-like, the description, the dew point of
 // the current hour and yesterday's temperature at this hour, every temperature in the chosen unit
 // without its letter ("72°"). Every change of an input recomputes the tile. Runs on the UI thread.
-class TemperatureWidgetViewModel final : public Corvanel::Extensions::MVVM::V2::ModelBase
+class TemperatureWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     // Inputs. A list holding the same points as the stored one is no change.

@@ -21,7 +21,7 @@ using RangeItemList = QList<Models::RangeItem>;
 // The UV tile: the current hour's UV index, its band (Low to Extreme) with the band's advice,
 // and the hours before and after it. Every change of an input recomputes the tile. Until a run
 // every text is null. Runs on the UI thread.
-class UvWidgetViewModel final : public Corvanel::Extensions::MVVM::V2::ModelBase
+class UvWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     // Inputs. A list holding the same points as the stored one is no change.

@@ -17,7 +17,7 @@ using OptionalWindSpeedUnits = std::optional<Models::Implementation::WindSpeedUn
 
 // The wind tile: speed and gust in the chosen unit, and the compass sector the wind comes from.
 // Setting an input only stores it; the tile's item calls Update. Runs on the UI thread.
-class WindWidgetViewModel final : public Corvanel::Extensions::MVVM::V2::ModelBase
+class WindWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     TAVELO_PROPERTY(DetailedForecastPointPtr, CurrentForecast)
