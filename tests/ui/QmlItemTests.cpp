@@ -261,6 +261,44 @@ Item {
     ExpectNoWarnings(scene);
 }
 
+TEST_F(QmlItems, FlyoutOfAnAnchorAtTheWindowsEdgeStaysInsideTheWindow)
+{
+    QmlSnapshot scene(QSize(400, 400));
+    Load(scene, R"qml(
+Item {
+    width: 400; height: 400
+    Viewbox {
+        width: 400; height: 200
+        GridPanel {
+            Element.width: 200
+            Item {
+                objectName: "anchor"
+                Element.width: 20; Element.height: 20
+                Element.horizontalAlignment: Element.Right; Element.verticalAlignment: Element.Top
+                Flyout {
+                    objectName: "flyout"
+                    anchor: parent
+                    contentItem: Item { implicitWidth: 200; implicitHeight: 40 }
+                }
+            }
+        }
+    }
+})qml");
+    QQuickItem *anchor = scene.Find("anchor");
+    ASSERT_TRUE(anchor);
+    QObject *flyout = anchor->findChild<QObject *>("flyout");
+    ASSERT_TRUE(flyout);
+    EXPECT_EQ(InWindow(anchor), QRectF(360, 80, 40, 40));
+    QMetaObject::invokeMethod(flyout, "open");
+    scene.Settle();
+    ASSERT_TRUE(flyout->property("visible").toBool());
+    const QRectF box = InWindow(flyout->property("background").value<QQuickItem *>());
+    EXPECT_DOUBLE_EQ(box.width(), 216); // its full width, moved left rather than squeezed
+    EXPECT_DOUBLE_EQ(box.right(), 400);
+    EXPECT_DOUBLE_EQ(box.top(), 120);
+    ExpectNoWarnings(scene);
+}
+
 TEST_F(QmlItems, HarnessSavesAPictureOfASampleLayout)
 {
     QmlSnapshot scene(QSize(240, 160));

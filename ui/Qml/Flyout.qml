@@ -18,19 +18,25 @@ T.Popup {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
 
     // Popup coordinates are the anchor's own, which the anchor's scale stretches; the popup's
-    // size is in window pixels. Centre it in window pixels.
+    // size is in window pixels. Centre it in window pixels, and keep it inside the window, so
+    // that a flyout of an anchor near an edge is neither cut off nor squeezed.
     function placeUnderAnchor() {
         if (!anchor)
             return
         const origin = anchor.mapToItem(null, 0, 0)
         const corner = anchor.mapToItem(null, anchor.width, anchor.height)
-        const scale = anchor.width > 0 ? (corner.x - origin.x) / anchor.width : 1
-        x = anchor.width / 2 - (width / 2) / (scale > 0 ? scale : 1)
+        const measured = anchor.width > 0 ? (corner.x - origin.x) / anchor.width : 1
+        const scale = measured > 0 ? measured : 1
+        let left = (origin.x + corner.x) / 2 - implicitWidth / 2
+        const windowWidth = anchor.Window.width
+        if (windowWidth > 0)
+            left = Math.max(0, Math.min(left, windowWidth - implicitWidth))
+        x = (left - origin.x) / scale
         y = anchor.height
     }
 
     onAboutToShow: placeUnderAnchor()
-    onWidthChanged: if (visible) placeUnderAnchor()
+    onImplicitWidthChanged: if (visible) placeUnderAnchor()
 
     background: Rectangle {
         color: Theme.color("MenuFlyoutPresenterBackground", Theme.revision)
