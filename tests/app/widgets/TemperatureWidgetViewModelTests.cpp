@@ -227,3 +227,18 @@ TEST_F(TemperatureTile, TheSameInputsAgainAreNoChange)
     vm.SetHourlyForecast(Today());
     EXPECT_EQ(changes.count(), 1);
 }
+
+TEST_F(TemperatureTile, ARunSetsItsPropertiesInItsFixedOrder)
+{
+    vm.SetTemperatureUnit(TemperatureUnits::Celsius);
+    vm.SetYesterdaysForecast({Hour(At(4, 14), 8)});
+    vm.SetHourlyForecast(Today());
+    QStringList order;
+    QObject::connect(&vm, &TemperatureWidgetViewModel::PropertyChanged,
+                     [&order](QObject *, const QString &name) { order.append(name); });
+    vm.SetCurrentForecast(Current(At(5, 14), 14, 12));
+    EXPECT_EQ(order, QStringList({"CurrentForecast", "CurrentTemperatureText", "CurrentTemperatureComparison",
+                                  "CurrentForecastValue", "HighTempText", "LowTempText", "FeelsLikeText",
+                                  "YesterdayAtCurrentPoint", "YesterdayText", "YesterdayTemperatureComparison",
+                                  "DewPointText"}));
+}

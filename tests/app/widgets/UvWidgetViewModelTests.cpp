@@ -161,3 +161,14 @@ TEST(UvBands, FiveBandsOnTheirBrushesAndTheAdviceOfEach)
         "after swimming or sweating.\n\nBright surfaces, such as sand, water, and snow, will increase UV exposure."));
     EXPECT_EQ(UvWidgetViewModel::GetStatusDescription("Unknown"), "Unknown UV index status.");
 }
+
+TEST_F(UvTile, ARunSetsItsPropertiesInItsFixedOrder)
+{
+    QStringList order;
+    QObject::connect(&vm, &UvWidgetViewModel::PropertyChanged,
+                     [&order](QObject *, const QString &name) { order.append(name); });
+    vm.SetHourlyForecastPoints(Hours({1, 2, 3}, 1));
+    EXPECT_EQ(order, QStringList({"HourlyForecastPoints", "CurrentValue", "CurrentValueText", "CurrentStatusText",
+                                  "CurrentStatusDescriptionText", "PreviousValue", "PreviousHourText", "NextValue",
+                                  "NextHourText"}));
+}
