@@ -67,7 +67,7 @@ std::unique_ptr<ISingleInstanceLock> App::TryCreateSingleInstanceMutex()
 }
 
 int App::Run(Hosting::GuardedApplication &application, Lifetime lifetime, std::unique_ptr<ISingleInstanceLock> lock,
-             const ConfigureServices &configure)
+             const ConfigureServices &configure, const FirstView &firstView)
 {
     auto dispatcher = std::make_shared<Hosting::QtDispatcher>();
 
@@ -100,7 +100,15 @@ int App::Run(Hosting::GuardedApplication &application, Lifetime lifetime, std::u
     application.SetExceptionHandler([lifecycle = g_lifecycle.get()](std::exception_ptr exception) {
         lifecycle->OnUIThreadException(exception);
     });
-    OnFrameworkInitializationCompleted(lifetime);
+    std::shared_ptr<void> views;
+    try {
+        views = OnFrameworkInitializationCompleted(lifetime, firstView);
+    } catch (...) {
+        g_lifecycle->StopHost();
+        application.SetExceptionHandler({});
+        ExceptionHandlers::Uninstall(dispatcher.get());
+        throw;
+    }
 
     int exitCode = 0;
     {
@@ -113,17 +121,20 @@ int App::Run(Hosting::GuardedApplication &application, Lifetime lifetime, std::u
 
     // Both lifetimes end here, also after SIGTERM or SIGINT.
     g_lifecycle->OnApplicationExit();
+    // The views let go of the view models before the container disposes of them.
+    views.reset();
     g_lifecycle->StopHost();
     application.SetExceptionHandler({});
     ExceptionHandlers::Uninstall(dispatcher.get());
     return exitCode;
 }
 
-void App::OnFrameworkInitializationCompleted(Lifetime lifetime)
+std::shared_ptr<void> App::OnFrameworkInitializationCompleted(Lifetime lifetime, const FirstView &firstView)
 {
-    // The first view (the root view model taken from the container and shown in the main window,
-    // or as the framebuffer's root view) and the About window come with the views.
-    (void)lifetime;
+    const auto host = Host();
+    if (!firstView || !host)
+        return nullptr;
+    return firstView(lifetime, host->Services());
 }
 
 } // namespace Corvanel::Weather

@@ -3,6 +3,7 @@
 
 #include "app/Hosting/ApplicationHelper.h"
 #include "app/Hosting/Constants.h"
+#include "app/Hosting/DisplayCheck.h"
 #include "app/Hosting/DrmMode.h"
 #include "app/Logging/GlobalLogger.h"
 #include "app/Logging/LoggingConfiguration.h"
@@ -14,6 +15,8 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#include <cstdio>
+
 namespace Corvanel::Weather {
 
 using Assets::Constants;
@@ -21,20 +24,21 @@ using Corvanel::Platform::LogException;
 using Helpers::ApplicationHelper;
 using Logging::GlobalLogger;
 
-int Program::Main(int argc, char **argv, const App::ConfigureServices &configure)
+int Program::Main(int argc, char **argv, const App::ConfigureServices &configure, const App::FirstView &firstView)
 {
     // Created before anything else and not guarded: without it nothing could be reported.
     auto core = Logging::LoggingConfiguration::CreateDefault(ApplicationHelper::LogDirectory());
     GlobalLogger::Install(core);
     Logging::QtMessageRouter::Install(core);
 
-    int exitCode = -1;
+    int exitCode = FailedStartExitCode;
     try {
         GlobalLogger::Logger()->LogInformation("Starting {AppName}...", Constants::AppName);
         GlobalLogger::Logger()->LogInformation("Platform: {Platform}, OS: {OS}", QSysInfo::kernelType(),
                                                QSysInfo::prettyProductName() + QLatin1Char(' ') + QSysInfo::kernelVersion());
-        const std::optional<int> result = Hosting::DrmMode::IsRequested(argc, argv) ? StartDrmMode(argc, argv, configure)
-                                                                           : StartDesktopMode(argc, argv, configure);
+        const std::optional<int> result = Hosting::DrmMode::IsRequested(argc, argv)
+                                                   ? StartDrmMode(argc, argv, configure, firstView)
+                                                   : StartDesktopMode(argc, argv, configure, firstView);
         if (!result) {
             // A second instance ends with nothing but the start lines in the log.
             Logging::QtMessageRouter::Uninstall();
@@ -46,20 +50,22 @@ int Program::Main(int argc, char **argv, const App::ConfigureServices &configure
     } catch (...) {
         GlobalLogger::Logger()->LogCritical(LogException::From(std::current_exception()),
                                             "{AppName} application terminated unexpectedly", Constants::AppName);
-        exitCode = -1;
+        exitCode = FailedStartExitCode;
     }
     Logging::QtMessageRouter::Uninstall();
     GlobalLogger::CloseAndFlush();
     return exitCode;
 }
 
-std::optional<int> Program::StartDesktopMode(int &argc, char **argv, const App::ConfigureServices &configure)
+std::optional<int> Program::StartDesktopMode(int &argc, char **argv, const App::ConfigureServices &configure,
+                                             const App::FirstView &firstView)
 {
     GlobalLogger::Logger()->LogInformation("Starting in desktop mode");
-    return RunLifetime(argc, argv, App::Lifetime::Desktop, configure);
+    return RunLifetime(argc, argv, App::Lifetime::Desktop, configure, firstView);
 }
 
-std::optional<int> Program::StartDrmMode(int &argc, char **argv, const App::ConfigureServices &configure)
+std::optional<int> Program::StartDrmMode(int &argc, char **argv, const App::ConfigureServices &configure,
+                                         const App::FirstView &firstView)
 {
     GlobalLogger::Logger()->LogInformation("Starting in Linux DRM mode (touchscreen supported natively)");
     // The user's runtime folder is private to the user, so nobody can plant another card there.
@@ -68,21 +74,29 @@ std::optional<int> Program::StartDrmMode(int &argc, char **argv, const App::Conf
         folder = ApplicationHelper::AppDataRoot() + QLatin1Char('/') + ApplicationHelper::SettingsFolderName;
     if (!Hosting::DrmMode::Configure(folder))
         GlobalLogger::Logger()->LogWarning("Could not write the display configuration to {Folder}", folder);
-    return RunLifetime(argc, argv, App::Lifetime::LinuxFramebuffer, configure);
+    return RunLifetime(argc, argv, App::Lifetime::LinuxFramebuffer, configure, firstView);
 }
 
 std::optional<int> Program::RunLifetime(int &argc, char **argv, App::Lifetime lifetime,
-                                        const App::ConfigureServices &configure)
+                                        const App::ConfigureServices &configure, const App::FirstView &firstView)
 {
     // The lock comes first, so a second copy ends before it opens a display or builds a host.
     auto lock = App::TryCreateSingleInstanceMutex();
     if (!lock->IsFirstInstance())
         return std::nullopt;
 
+    // Qt would abort the process without a display; say so and end as a failed start instead.
+    if (const std::optional<QString> missing = Hosting::DisplayCheck::Missing(argc, argv)) {
+        GlobalLogger::Logger()->LogCritical(*missing);
+        std::fprintf(stderr, "%s\n", missing->toLocal8Bit().constData());
+        std::fflush(stderr);
+        return FailedStartExitCode;
+    }
+
     Hosting::GuardedApplication application(argc, argv);
     QGuiApplication::setApplicationName(Constants::AppName);
     QGuiApplication::setApplicationVersion(Constants::AppVersion);
-    return App::Run(application, lifetime, std::move(lock), configure);
+    return App::Run(application, lifetime, std::move(lock), configure, firstView);
 }
 
 } // namespace Corvanel::Weather

@@ -12,16 +12,21 @@ namespace Corvanel::Weather {
 class Program
 {
 public:
-    static int Main(int argc, char **argv, const App::ConfigureServices &configure);
+    // The exit code of a start that failed: no display, or a host or first view that could not be built.
+    static constexpr int FailedStartExitCode = -1;
+
+    static int Main(int argc, char **argv, const App::ConfigureServices &configure, const App::FirstView &firstView = {});
 
     // Each runs its lifetime until the event loop ends and returns its exit code; none for a
     // second instance, which ends before it builds anything.
-    static std::optional<int> StartDesktopMode(int &argc, char **argv, const App::ConfigureServices &configure);
-    static std::optional<int> StartDrmMode(int &argc, char **argv, const App::ConfigureServices &configure);
+    static std::optional<int> StartDesktopMode(int &argc, char **argv, const App::ConfigureServices &configure,
+                                               const App::FirstView &firstView = {});
+    static std::optional<int> StartDrmMode(int &argc, char **argv, const App::ConfigureServices &configure,
+                                           const App::FirstView &firstView = {});
 
 private:
     static std::optional<int> RunLifetime(int &argc, char **argv, App::Lifetime lifetime,
-                                          const App::ConfigureServices &configure);
+                                          const App::ConfigureServices &configure, const App::FirstView &firstView);
 };
 
 } // namespace Corvanel::Weather

@@ -100,6 +100,19 @@ void TabViewModel::Initialize(const QMetaObject *startPageType)
     tabs->Add(tab("ABOUT", WhatsNewViewModel::staticMetaObject, "/Resources/Main_Menu/info-circle.svg"));
     SetTabs(tabs);
 
+    // The captions follow the desktop-mode preference, also when it changes while the menu is open.
+    _preferencesStore->Subscribe(
+        PreferencesStore::IsDesktopModeProperty,
+        [weakTabs = std::weak_ptr<Extensions::MVVM::V2::ObservableCollection<TabItemPointer>>(tabs),
+         weakStore = std::weak_ptr<PreferencesStore>(_preferencesStore)](const QVariant &) {
+            const auto items = weakTabs.lock();
+            const auto preferences = weakStore.lock();
+            if (!items || !preferences)
+                return;
+            for (const auto &item : *items)
+                item->SetShowTextToolTips(preferences->ShowTextToolTips());
+        });
+
     TabItemPointer start;
     if (startPageType == nullptr) {
         start = tabs->At(0);

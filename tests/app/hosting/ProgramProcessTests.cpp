@@ -54,6 +54,7 @@ public:
     }
 
     QString PreferencesFile() const { return _folder.filePath(QStringLiteral("settings/preferences.json")); }
+    QString EndpointsFile() const { return _folder.filePath(QStringLiteral("settings/endpoints.json")); }
 
     QString Executable;
     bool Ready = false;
@@ -131,6 +132,70 @@ TEST_F(ProgramProcessTest, SecondInstanceEndsWithCodeZeroAndTheFirstRunsOn)
     running->terminate();
     ASSERT_TRUE(running->waitForFinished(60000));
     EXPECT_EQ(running->exitCode(), 0);
+}
+
+TEST_F(ProgramProcessTest, WithoutADisplayOneLineSaysSoAndTheStartFails)
+{
+    ProgramCopy copy;
+    ASSERT_TRUE(copy.Ready);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), _runtime.path());
+    process.setProcessEnvironment(environment);
+    process.start(copy.Executable, {QStringLiteral("--flag")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "no abort";
+    EXPECT_EQ(process.exitCode(), 255);
+    const QStringList lines = QString::fromLocal8Bit(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("No display to open"))) << lines[0].toStdString();
+    const QStringList messages = copy.Messages();
+    EXPECT_TRUE(messages.contains(lines[0])) << copy.LogText().toStdString();
+    EXPECT_EQ(messages.last(), QStringLiteral("Application exited with code -1"));
+}
+
+// Against the local fake services, offscreen: the window is built, a refresh completes, and
+// nothing in the views warns.
+TEST_F(ProgramProcessTest, TheWindowOpensOverTheFakeServicesWithoutAQmlWarning)
+{
+#ifndef TAVELO_FAKE_SERVICES
+    GTEST_SKIP() << "tools/ is not in this build";
+#else
+    struct Case {
+        QStringList Arguments;
+    };
+    const Case cases[] = {{{}}, {{QStringLiteral("--drm")}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        ProgramCopy copy;
+        ASSERT_TRUE(copy.Ready);
+        QFile::remove(copy.EndpointsFile());
+        QProcess fake;
+        fake.start(QStringLiteral(TAVELO_FAKE_SERVICES), {QStringLiteral("--write-endpoints"), copy.EndpointsFile()});
+        ASSERT_TRUE(fake.waitForReadyRead(30000));
+        ASSERT_TRUE(QFile::exists(copy.EndpointsFile()));
+
+        auto process = Start(copy, c.Arguments);
+        ASSERT_TRUE(WaitUntilRunning(copy, *process));
+        QDeadlineTimer limit(60000);
+        while (!limit.hasExpired() && !copy.LogText().contains(QStringLiteral("Fetch completed successfully")))
+            QThread::msleep(20);
+        process->terminate();
+        ASSERT_TRUE(process->waitForFinished(60000));
+        EXPECT_EQ(process->exitCode(), 0);
+        fake.terminate();
+        fake.waitForFinished(10000);
+
+        const QString log = copy.LogText();
+        EXPECT_TRUE(log.contains(QStringLiteral("Fetch completed successfully"))) << log.toStdString();
+        for (const QString &line : log.split(QLatin1Char('\n'))) {
+            const bool fromQt = line.contains(QStringLiteral("\"Qt"));
+            EXPECT_FALSE(fromQt && !line.contains(QStringLiteral("[INFO"))) << line.toStdString();
+        }
+    }
+#endif
 }
 
 TEST_F(ProgramProcessTest, TerminationSignalsEndTheRunThroughTheExitPath)

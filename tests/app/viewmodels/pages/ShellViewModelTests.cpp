@@ -103,6 +103,19 @@ TEST_F(TabMenu, PollenTabFollowsTheKeyTestAndStaysSelectedWhenHidden)
     EXPECT_EQ(menu->SelectedItem(), pollen);
 }
 
+TEST_F(TabMenu, CaptionsFollowTheDesktopModeAlsoAfterTheMenuIsBuilt)
+{
+    preferences->SetIsDesktopMode(false);
+    auto menu = Make();
+    for (const auto &tab : *menu->Tabs())
+        EXPECT_FALSE(tab->ShowTextToolTips()) << tab->Text().toStdString();
+    preferences->SetIsDesktopMode(true);
+    for (const auto &tab : *menu->Tabs())
+        EXPECT_TRUE(tab->ShowTextToolTips()) << tab->Text().toStdString();
+    preferences->SetIsDesktopMode(false);
+    EXPECT_FALSE(menu->Tabs()->At(5)->ShowTextToolTips());
+}
+
 TEST_F(TabMenu, ContentIsCreatedOnFirstReadAndKept)
 {
     auto menu = Make();

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Window
+import Tavelo.Weather
+import Tavelo.Views
+
+// The desktop window around the root view. Its size, title, kiosk mode and window style come
+// from MainWindowState; in kiosk mode a left press that nothing else takes moves the window.
+Window {
+    id: root
+    objectName: "Instance"
+
+    required property RootViewModel viewModel
+    readonly property MainWindowState windowState: windowSettings
+
+    MainWindowState {
+        id: windowSettings
+        preferences: root.viewModel.PreferencesStore
+        window: root
+    }
+
+    title: windowSettings.title
+    width: windowSettings.referenceWidth
+    height: windowSettings.referenceHeight
+    minimumWidth: windowSettings.minimumWidth
+    minimumHeight: windowSettings.minimumHeight
+    flags: windowSettings.flags
+    color: windowSettings.surfaceColor
+
+    MouseArea {
+        objectName: "moveArea"
+        anchors.fill: parent
+        enabled: windowSettings.moveOnLeftPress
+        acceptedButtons: Qt.LeftButton
+        onPressed: root.startSystemMove()
+    }
+
+    RootView {
+        anchors.fill: parent
+        viewModel: root.viewModel
+    }
+
+    Loader {
+        active: windowSettings.hasNativeMenu
+        source: "NativeMenu.qml"
+        onLoaded: item.aboutRequested.connect(() => About.show(root))
+    }
+}

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Qt.labs.lottieqt
+import Tavelo.Ui
+import Tavelo.Weather
+import Tavelo.Controls
+import Tavelo.Views
+
+// The layers every page shares, bottom to top: the themed background (the picture, or a tint
+// while the window is see-through), the status bar over the routed page, the two modal
+// dialogs, and the loading veil, which takes every press while a refresh runs.
+Item {
+    id: root
+
+    required property RootViewModel viewModel
+    readonly property PreferencesStore preferences: root.viewModel.PreferencesStore
+    readonly property StatusStore status: root.viewModel.StatusStore
+    readonly property DialogStore dialogs: root.viewModel.DialogStore
+
+    Image {
+        objectName: "backgroundImage"
+        anchors.fill: parent
+        visible: !root.preferences.IsTransparencyEnabled
+        source: Theme.dynamicResource("ThemeBackgroundImage", Theme.revision) ?? ""
+        fillMode: Image.Stretch
+    }
+
+    Rectangle {
+        objectName: "tint"
+        anchors.fill: parent
+        visible: root.preferences.IsTransparencyEnabled
+        color: "#70041432"
+    }
+
+    StatusBarView {
+        id: statusBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: parent.height * 0.04
+        viewModel: root.viewModel
+    }
+
+    RouterPresenter {
+        objectName: "pages"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: statusBar.bottom
+        anchors.bottom: parent.bottom
+        router: root.viewModel.Router
+    }
+
+    // The dialogs' views come with the dashboard; until then their places stay empty.
+    Item {
+        objectName: "modalDialog"
+        anchors.fill: parent
+        property QtObject dataContext: root.dialogs.ModalDialog
+    }
+    Item {
+        objectName: "modalContentDialog"
+        anchors.fill: parent
+        property QtObject dataContext: root.dialogs.ModalContentDialog
+    }
+
+    Rectangle {
+        objectName: "loadingVeil"
+        anchors.fill: parent
+        visible: root.status.IsLoading
+        color: Theme.color("ThemeOverlayColor", Theme.revision)
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: wheel => wheel.accepted = true
+        }
+
+        // Built only while shown, so a hidden veil costs no frames.
+        Loader {
+            objectName: "loadingAnimation"
+            anchors.centerIn: parent
+            width: 120
+            height: 120
+            active: parent.visible
+            sourceComponent: LottieAnimation {
+                source: "qrc:/Resources/Loading.json"
+                loops: LottieAnimation.Infinite
+                autoPlay: true
+            }
+        }
+    }
+}

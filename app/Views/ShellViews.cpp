@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "app/Views/ShellViews.h"
+
+#include "app/Hosting/ServiceProvider.h"
+#include "app/Qml/QmlEngineSetup.h"
+#include "app/Views/MainWindowState.h"
+#include "app/Views/RendererChoice.h"
+#include "app/Views/ViewRegistrations.h"
+#include "ui/Qml/ThemeContext.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QQuickWindow>
+
+#include <stdexcept>
+
+namespace Corvanel::Weather::Views {
+
+namespace {
+
+const QUrl MainWindowUrl(QStringLiteral("qrc:/Tavelo/Views/MainWindowView.qml"));
+const QUrl RootViewUrl(QStringLiteral("qrc:/Tavelo/Views/RootView.qml"));
+
+std::runtime_error ViewError(const QString &view, const QList<QQmlError> &errors)
+{
+    QString text = view + QStringLiteral(" could not be built");
+    for (const QQmlError &error : errors)
+        text += QStringLiteral("; ") + error.toString();
+    return std::runtime_error(text.toStdString());
+}
+
+} // namespace
+
+ShellViews::ShellViews(App::Lifetime lifetime, std::shared_ptr<ViewModels::RootViewModel> root) : _root(std::move(root))
+{
+    if (!_root)
+        throw std::invalid_argument("root");
+    ApplyRenderer(ChooseRenderer(RendererInputs::FromProcess()));
+    RegisterViews();
+    _engine = std::make_unique<QQmlEngine>();
+    Qml::PrepareEngine(*_engine);
+    Ui::ThemeContext::Current().Host().SetRequestedThemeVariant(Ui::ThemeVariant::Dark);
+    const QVariantMap properties{{QStringLiteral("viewModel"), QVariant::fromValue<QObject *>(_root.get())}};
+
+    if (lifetime == App::Lifetime::Desktop) {
+        QQmlComponent component(_engine.get(), MainWindowUrl);
+        std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
+        auto *window = qobject_cast<QQuickWindow *>(object.get());
+        if (window == nullptr)
+            throw ViewError(QStringLiteral("MainWindowView"), component.errors());
+        object.release();
+        _window.reset(window);
+        const auto *state = window->property("windowState").value<MainWindowState *>();
+        window->setVisibility(state ? static_cast<QWindow::Visibility>(state->visibility()) : QWindow::Windowed);
+        return;
+    }
+
+    // The framebuffer has one surface: the root view fills it, without decorations.
+    auto view = std::make_unique<QQuickView>(_engine.get(), nullptr);
+    view->setInitialProperties(properties);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setFlags(Qt::Window | Qt::FramelessWindowHint);
+    view->setColor(Qt::black);
+    view->setSource(RootViewUrl);
+    if (view->status() != QQuickView::Ready || view->rootObject() == nullptr)
+        throw ViewError(QStringLiteral("RootView"), view->errors());
+    view->showFullScreen();
+    _window = std::move(view);
+}
+
+ShellViews::~ShellViews()
+{
+    // The views go before the engine that made them.
+    _window.reset();
+    _engine.reset();
+}
+
+std::shared_ptr<void> ShellViews::Show(App::Lifetime lifetime, Hosting::ServiceProvider &services)
+{
+    return std::make_shared<ShellViews>(lifetime, services.GetRequiredService<ViewModels::RootViewModel>());
+}
+
+} // namespace Corvanel::Weather::Views

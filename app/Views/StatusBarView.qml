@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import Tavelo.Ui
+import Tavelo.Weather
+import Tavelo.Controls
+import Tavelo.Views
+
+// The band across the top: when the data were last refreshed, the current location, and the
+// refresh interval with its button, which are there only while a manual refresh is allowed.
+Rectangle {
+    id: root
+    objectName: "Instance"
+
+    required property RootViewModel viewModel
+    readonly property StatusStore status: root.viewModel.StatusStore
+    readonly property PreferencesStore preferences: root.viewModel.PreferencesStore
+
+    color: Theme.color("MainWindowTopBackgroundBrush", Theme.revision)
+    implicitHeight: updated.implicitHeight
+
+    Row {
+        id: updated
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+
+        TextBlock {
+            classes: ["bold", "dp12"]
+            text: "Last Updated: "
+            padding: [8, 5, 0, 5]
+        }
+        TextBlock {
+            objectName: "lastUpdatedDate"
+            anchors.verticalCenter: parent.verticalCenter
+            classes: ["semibold", "dp12"]
+            text: Converters.dateTimeFormat(root.status.LastUpdated, "MM/dd/yyyy") ?? "-"
+        }
+        TextBlock {
+            anchors.verticalCenter: parent.verticalCenter
+            classes: ["semibold", "dp12"]
+            text: " at "
+        }
+        TextBlock {
+            objectName: "lastUpdatedTime"
+            anchors.verticalCenter: parent.verticalCenter
+            classes: ["semibold", "dp12"]
+            text: Converters.dateTimeFormat(root.status.LastUpdated, "hh:mm tt") ?? "-"
+        }
+    }
+
+    TextBlock {
+        objectName: "location"
+        anchors.centerIn: parent
+        classes: ["semibold", "dp12"]
+        text: Converters.addressLocationToDisplayText(root.preferences.CurrentLocation) ?? ""
+    }
+
+    // Keeps its place when hidden; disabled, it lets presses through to what lies below.
+    Row {
+        objectName: "refreshGroup"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        enabled: root.status.CanRefresh
+        opacity: Converters.boolToOpacity(root.status.CanRefresh) ?? 0
+
+        TextBlock {
+            objectName: "refreshInterval"
+            anchors.verticalCenter: parent.verticalCenter
+            classes: ["semibold", "dp12"]
+            text: StatusBarText.refreshInterval(root.preferences.SelectedRefreshInterval)
+        }
+        Item {
+            width: 8 + refresh.width + 12
+            height: refresh.height
+            anchors.verticalCenter: parent.verticalCenter
+
+            Button {
+                id: refresh
+                objectName: "refreshButton"
+                x: 8
+                width: 24
+                height: 24
+                padding: 0
+                CommandBinding.command: root.status.RefreshCommand
+                background: Rectangle {
+                    radius: 4
+                    color: refresh.down ? "#33FFFFFF" : refresh.hovered ? "#26FFFFFF" : "#14FFFFFF"
+                }
+                contentItem: ColoredSvg {
+                    width: 24
+                    height: 24
+                    path: "/Resources/Main_Menu/refresh.svg"
+                    stretch: ColoredSvg.Uniform
+                    fill: Theme.color("ThemeForegroundColor", Theme.revision)
+                }
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#include "app/Views/ViewRegistrations.h"
+
+#include "app/Controls/ViewTable.h"
+
+namespace Corvanel::Weather::Views {
+
+const std::vector<ViewRegistration> &ViewRegistrations()
+{
+    static const std::vector<ViewRegistration> list = {
+        {QStringLiteral("TabViewModel"), QUrl(QStringLiteral("qrc:/Tavelo/Views/TabView.qml"))},
+    };
+    return list;
+}
+
+void RegisterViews()
+{
+    for (const ViewRegistration &entry : ViewRegistrations())
+        Controls::ViewTable::Register(entry.ViewModelClass, entry.View);
+}
+
+} // namespace Corvanel::Weather::Views
