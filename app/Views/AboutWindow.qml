@@ -16,7 +16,8 @@ Window {
     maximumWidth: 320
     minimumHeight: 180
     maximumHeight: 180
-    flags: Qt.Dialog
+    // This qmllint knows neither the window flags nor the Qt enumerations.
+    flags: Qt.Dialog // qmllint disable
     color: "#202020"
 
     Column {

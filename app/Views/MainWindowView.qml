@@ -24,14 +24,15 @@ Window {
     height: windowSettings.referenceHeight
     minimumWidth: windowSettings.minimumWidth
     minimumHeight: windowSettings.minimumHeight
-    flags: windowSettings.flags
+    // This qmllint knows no type for the window flags.
+    flags: windowSettings.flags // qmllint disable
     color: windowSettings.surfaceColor
 
     MouseArea {
         objectName: "moveArea"
         anchors.fill: parent
         enabled: windowSettings.moveOnLeftPress
-        acceptedButtons: Qt.LeftButton
+        // Left presses only: the default of a mouse area.
         onPressed: root.startSystemMove()
     }
 
@@ -43,6 +44,6 @@ Window {
     Loader {
         active: windowSettings.hasNativeMenu
         source: "NativeMenu.qml"
-        onLoaded: item.aboutRequested.connect(() => About.show(root))
+        onLoaded: (item as NativeMenu).aboutRequested.connect(() => About.show(root))
     }
 }

@@ -70,7 +70,8 @@ Item {
 
         MouseArea {
             anchors.fill: parent
-            acceptedButtons: Qt.AllButtons
+            // This qmllint knows no Qt enumerations.
+            acceptedButtons: Qt.AllButtons // qmllint disable
             hoverEnabled: true
             onWheel: wheel => wheel.accepted = true
         }

@@ -94,7 +94,8 @@ Rectangle {
                     fill: Theme.color("ThemeForegroundColor", Theme.revision)
                 }
                 HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
+                    // This qmllint knows no Qt enumerations.
+                    cursorShape: Qt.PointingHandCursor // qmllint disable
                 }
             }
         }

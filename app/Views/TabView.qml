@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tavelo.Ui
 import Tavelo.Weather
 import Tavelo.Controls
-import Tavelo.Views
 
 // The main menu and the page host: a strip of icon tabs on the left (the last one at the
 // bottom) and the selected tab's page, a new view each time it is shown.
@@ -77,7 +77,8 @@ Item {
                             from: 0
                             to: 1
                             duration: 200
-                            easing.type: Easing.InOutSine
+                            // This qmllint misses an animation's easing group.
+                            easing.type: Easing.InOutSine // qmllint disable
                         }
                     }
 
@@ -111,7 +112,8 @@ Item {
                         objectName: "tabButton"
                         anchors.fill: parent
                         hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
+                        // This qmllint knows no Qt enumerations.
+                        cursorShape: Qt.PointingHandCursor // qmllint disable
                         onEntered: fadeIn.restart()
                         onClicked: root.dataContext.SelectedItem = tab.modelData
                     }
@@ -136,7 +138,7 @@ Item {
         function present() {
             const source = ViewTable.viewFor(page.content)
             page.source = ""
-            if (source.toString() !== "")
+            if (String(source) !== "")
                 page.setSource(source, { "dataContext": page.content })
         }
 
