@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls.Basic
 import Tavelo.Ui
 import Tavelo.Weather
 import Tavelo.Controls
@@ -74,14 +73,13 @@ Rectangle {
             height: refresh.height
             anchors.verticalCenter: parent.verticalCenter
 
-            Button {
+            ButtonBase {
                 id: refresh
                 objectName: "refreshButton"
                 x: 8
                 width: 24
                 height: 24
-                padding: 0
-                CommandBinding.command: root.status.RefreshCommand
+                command: root.status.RefreshCommand
                 background: Rectangle {
                     radius: 4
                     color: refresh.down ? "#33FFFFFF" : refresh.hovered ? "#26FFFFFF" : "#14FFFFFF"
