@@ -2,6 +2,7 @@
 #include "app/Qml/Converters.h"
 
 #include "app/Converters/AddressLocationModelToDisplayTextConverter.h"
+#include "app/Converters/AqiValueToBrushConverter.h"
 #include "app/Converters/BoolToOpacityConverter.h"
 #include "app/Converters/CompareWithArrowConverter.h"
 #include "app/Converters/ConverterResult.h"
@@ -214,6 +215,11 @@ QVariant Converters::upiValueToBrush(const QVariant &upi, int) const
 QVariant Converters::pollenRiskToBrush(const QVariant &risk, int) const
 {
     return ColorOf(Conv::PollenRiskToBrushConverter::Convert(risk));
+}
+
+QVariant Converters::aqiValueToBrush(const QVariant &reading, const QVariant &levelType, int) const
+{
+    return ColorOf(Conv::AqiValueToBrushConverter::Convert({AsDouble(reading), levelType}));
 }
 
 } // namespace Corvanel::Weather::Qml

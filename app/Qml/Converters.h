@@ -51,6 +51,9 @@ public:
     // Colours.
     Q_INVOKABLE QVariant upiValueToBrush(const QVariant &upi, int themeRevision = 0) const;
     Q_INVOKABLE QVariant pollenRiskToBrush(const QVariant &risk, int themeRevision = 0) const;
+    // A pollutant reading and its level type ("Pm25Level", ...): undefined for a missing reading.
+    Q_INVOKABLE QVariant aqiValueToBrush(const QVariant &reading, const QVariant &levelType,
+                                         int themeRevision = 0) const;
 };
 
 } // namespace Corvanel::Weather::Qml

@@ -196,6 +196,7 @@ TEST(QmlConvertersTest, BindingsGetTextsColoursAndAddresses)
         {"Converters.stringToBitmap('Resources/none.png')", {}},
         {"Converters.weatherStatus(null)", {}},
         {"Converters.pollenRiskToBrush('')", {}},
+        {"Converters.aqiValueToBrush(null, 'Pm25Level')", {}},
     };
     Corvanel::Ui::Testing::EnsureGuiApplication();
     QQmlEngine engine;
@@ -256,7 +257,9 @@ TEST(QmlConvertersTest, BrushesAreTheThemeColoursNotTheFallback)
     component.setData("import QtQuick\nimport Tavelo.Weather\nQtObject {\n"
                       "property color upi: Converters.upiValueToBrush(1)\n"
                       "property color unknownUpi: Converters.upiValueToBrush(9)\n"
-                      "property color risk: Converters.pollenRiskToBrush('high')\n}",
+                      "property color risk: Converters.pollenRiskToBrush('high')\n"
+                      "property color aqiGood: Converters.aqiValueToBrush(9.0, 'Pm25Level')\n"
+                      "property color aqiWhole: Converters.aqiValueToBrush(10, 'Pm25Level')\n}",
                       QUrl(QStringLiteral("qrc:/tests/Brushes.qml")));
     std::unique_ptr<QObject> object(component.create());
     ASSERT_TRUE(object) << component.errorString().toStdString();
@@ -264,6 +267,9 @@ TEST(QmlConvertersTest, BrushesAreTheThemeColoursNotTheFallback)
     EXPECT_EQ(object->property("upi").value<QColor>(), host.FindResource("ThemePollenVeryLowColor")->value<QColor>());
     EXPECT_EQ(object->property("unknownUpi").value<QColor>(), host.FindResource("ThemePollenNoneColor")->value<QColor>());
     EXPECT_EQ(object->property("risk").value<QColor>(), host.FindResource("ThemePollenHighColor")->value<QColor>());
+    // QML hands a whole number over as an integer; it is still a reading.
+    EXPECT_EQ(object->property("aqiGood").value<QColor>(), host.FindResource("ThemeAqiGoodColor")->value<QColor>());
+    EXPECT_EQ(object->property("aqiWhole").value<QColor>(), host.FindResource("ThemeAqiModerateColor")->value<QColor>());
 }
 
 // The shapes QML cannot open by itself reach it as objects and values.
