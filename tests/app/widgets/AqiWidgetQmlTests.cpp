@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -184,6 +185,14 @@ TEST_F(AqiTileLayout, PointerAndTextsAtTheEndsOfTheScale)
         EXPECT_EQ(frame.Text("usAqiValue"), c.Category);
     }
     EXPECT_EQ(frame.Text("flyoutDetails"), "Air quality is unknown.");
+    // The same readings again, in a new record: nothing is recomputed.
+    QSignalSpy scaled(scene.Find("scaleBar"), SIGNAL(scaledValueChanged()));
+    QSignalSpy barValue(scene.Find("scaleBar"), SIGNAL(valueChanged()));
+    QSignalSpy formatted(scene.Find("pm25"), SIGNAL(formattedValueChanged()));
+    QSignalSpy reading(scene.Find("pm25"), SIGNAL(pollutantValueChanged()));
+    tile->setProperty("value", Record(std::nullopt, 1234.5, std::nullopt, 0, 0, 0.4, 40000));
+    scene.Settle();
+    EXPECT_EQ(scaled.count() + barValue.count() + formatted.count() + reading.count(), 0);
     ExpectReadings(scene, {{"pm25", "1,234.5", Hazardous}, {"pm10", "-", 0}, {"o3", "0", Good}, {"co", "40,000", Hazardous}});
     EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
 }
