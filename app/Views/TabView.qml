@@ -38,11 +38,12 @@ Item {
 
                     required property TabItemViewModel modelData
                     readonly property bool selected: root.dataContext.SelectedItem === tab.modelData
-                    readonly property color foreground: !tab.enabled
+                    // The tab's own colour, which its icon does not take (the icon keeps the
+                    // theme's foreground); it changes over 0.2 s.
+                    property color foreground: !tab.enabled
                         ? Theme.color("ThemeTabDisabledColor", Theme.revision)
                         : tab.selected ? Theme.color("TabButtonForegroundPointerOver", Theme.revision)
                                        : Theme.color("TabButtonForeground", Theme.revision)
-                    property color shownForeground: tab.foreground
 
                     objectName: "tab_" + tab.modelData.Text
                     visible: tab.modelData.IsVisible
@@ -52,7 +53,7 @@ Item {
                     // Reaches 8 pixels beyond the strip on both sides.
                     Element.margin: [-8, 0, -8, 4]
 
-                    Behavior on shownForeground {
+                    Behavior on foreground {
                         ColorAnimation { duration: 200 }
                     }
 

@@ -77,11 +77,15 @@ private:
 class ProgramProcessTest : public ::testing::Test
 {
 protected:
+    // Offscreen through the environment, unless the arguments choose the platform themselves.
     std::unique_ptr<QProcess> Start(const ProgramCopy &copy, const QStringList &arguments = {})
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (arguments.contains(QStringLiteral("-platform")))
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        else
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), _runtime.path());
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -166,7 +170,9 @@ TEST_F(ProgramProcessTest, TheWindowOpensOverTheFakeServicesWithoutAQmlWarning)
     struct Case {
         QStringList Arguments;
     };
-    const Case cases[] = {{{}}, {{QStringLiteral("--drm")}}};
+    // The framebuffer path with the platform given on the command line, as on a desktop without
+    // a DRM card: --drm writes its KMS configuration and the argument still wins.
+    const Case cases[] = {{{}}, {{QStringLiteral("--drm"), QStringLiteral("-platform"), QStringLiteral("offscreen")}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
         ProgramCopy copy;
@@ -190,6 +196,9 @@ TEST_F(ProgramProcessTest, TheWindowOpensOverTheFakeServicesWithoutAQmlWarning)
 
         const QString log = copy.LogText();
         EXPECT_TRUE(log.contains(QStringLiteral("Fetch completed successfully"))) << log.toStdString();
+        if (c.Arguments.contains(QStringLiteral("--drm"))) {
+            EXPECT_TRUE(log.contains(QStringLiteral("Starting in Linux DRM mode"))) << log.toStdString();
+        }
         for (const QString &line : log.split(QLatin1Char('\n'))) {
             const bool fromQt = line.contains(QStringLiteral("\"Qt"));
             EXPECT_FALSE(fromQt && !line.contains(QStringLiteral("[INFO"))) << line.toStdString();

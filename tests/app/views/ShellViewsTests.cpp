@@ -283,7 +283,7 @@ TEST_F(ViewsTest, EachShowingOfATabBuildsANewPageViewAndActivatesItsViewModel)
     ExpectNoWarnings();
 }
 
-TEST_F(ViewsTest, TabStripStacksFromTheTopWithAboutAtTheBottomAndFollowsTheSelection)
+TEST_F(ViewsTest, TabStripStacksFromTheTopWithAboutAtTheBottomAndShowsTheSelection)
 {
     ShellFixture shell(true);
     ShellViews views(App::Lifetime::Desktop, shell.Root());
@@ -307,11 +307,25 @@ TEST_F(ViewsTest, TabStripStacksFromTheTopWithAboutAtTheBottomAndFollowsTheSelec
     const auto pipeOf = [](QQuickItem *tab) { return tab->findChild<QQuickItem *>("PART_SelectedPipe"); };
     EXPECT_TRUE(pipeOf(dashboard)->isVisible());
     EXPECT_FALSE(pipeOf(about)->isVisible());
+    // The selected tab takes the selection colour, the others the tab colour.
+    const QColor selectedColour = pipeOf(dashboard)->property("color").value<QColor>();
+    EXPECT_EQ(dashboard->property("foreground").value<QColor>(), selectedColour);
+    EXPECT_NE(about->property("foreground").value<QColor>(), selectedColour);
+
+    // Pointing at an unselected tab fades its indicator in.
+    QTest::mouseMove(window, CentreOf(about));
+    EXPECT_TRUE(pipeOf(about)->isVisible());
+    EXPECT_LT(pipeOf(about)->opacity(), 1.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pipeOf(about)->opacity() == 1.0; }, 2000));
+    QTest::mouseMove(window, {window->width() / 2, window->height() / 2});
+    EXPECT_FALSE(pipeOf(about)->isVisible());
+
     shell.Tabs()->SetSelectedItem(shell.Tabs()->Tabs()->At(5));
     Settle(window);
     EXPECT_FALSE(pipeOf(dashboard)->isVisible());
     EXPECT_TRUE(pipeOf(about)->isVisible());
     EXPECT_EQ(pipeOf(about)->opacity(), 1.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return about->property("foreground").value<QColor>() == selectedColour; }, 2000));
     ExpectNoWarnings();
 }
 
