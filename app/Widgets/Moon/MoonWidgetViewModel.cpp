@@ -2,6 +2,7 @@
 #include "app/Widgets/Moon/MoonWidgetViewModel.h"
 
 #include "app/Helpers/SunMoonHelper.h"
+#include "platform/Culture/Culture.h"
 #include "platform/Time/SystemClock.h"
 
 #include <QLocale>
@@ -85,6 +86,11 @@ double MoonWidgetViewModel::ParseIllumination(const QString &text)
     return ok && std::isfinite(value) ? std::abs(value) : 0.0;
 }
 
+QString MoonWidgetViewModel::FormatIllumination(double percent)
+{
+    return Corvanel::Platform::Culture::Current().FormatNumber(percent, 1) + QStringLiteral("%");
+}
+
 void MoonWidgetViewModel::Update()
 {
     if (!m_Model || !m_TimeUnit)
@@ -93,7 +99,9 @@ void MoonWidgetViewModel::Update()
     SetMoonPhaseValue(point.MoonPhase());
     SetMoonImageRelativePath(QStringLiteral("Resources/Moon_Phases/") + PhaseImageName(point.MoonPhase())
                              + QStringLiteral(".png"));
-    SetMoonIlluminationValue(ParseIllumination(point.MoonIlluminationPercentage()));
+    const double illumination = ParseIllumination(point.MoonIlluminationPercentage());
+    SetMoonIlluminationValue(illumination);
+    SetMoonIlluminationText(FormatIllumination(illumination));
 
     // The service's times are read in its own fixed forms, whatever the current culture.
     const QDate today = _clock->LocalToday();

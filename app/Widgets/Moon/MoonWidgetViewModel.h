@@ -30,6 +30,7 @@ class MoonWidgetViewModel final : public Corvanel::Extensions::MVVM::V2::ModelBa
     TAVELO_PROPERTY(QString, MoonPhaseValue, QStringLiteral(""))        // as the record names it
     TAVELO_PROPERTY(QString, MoonImageRelativePath, QStringLiteral("")) // "Resources/Moon_Phases/....png"
     TAVELO_PROPERTY(OptionalDouble, MoonIlluminationValue)              // percent, never negative
+    TAVELO_PROPERTY(QString, MoonIlluminationText, QStringLiteral(""))  // "45.2%"
     TAVELO_PROPERTY(QString, MoonRaiseText, QStringLiteral(""))
     TAVELO_PROPERTY(QString, MoonSetText, QStringLiteral(""))
     TAVELO_PROPERTY(QString, GoldenHourText, QStringLiteral(""))
@@ -51,6 +52,8 @@ public:
     // The illumination text read as a number in the current culture, made positive; 0 when the
     // text is missing or is no finite number.
     static double ParseIllumination(const QString &text);
+    // One decimal, grouped, in the current culture, then "%".
+    static QString FormatIllumination(double percent);
     static bool SameRecord(const OptionalSunMoonPoint &a, const OptionalSunMoonPoint &b);
 
 private:

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/Widgets/DailyForecast/DailyForecastWidgetViewModel.h"
+#include "app/Widgets/ForecastColumnTexts.h"
 #include "app/Widgets/ForecastStripScroll.h"
 #include "app/Widgets/HourlyForecast/HourlyForecastWidgetViewModel.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -104,4 +106,18 @@ TEST(DailyStrip, ScrollsToToday)
     QSignalSpy changes(&vm, &DailyForecastWidgetViewModel::DailyForecastChanged);
     vm.SetDailyForecast(vm.DailyForecast());
     EXPECT_EQ(changes.count(), 0);
+}
+
+TEST(ForecastColumnTexts, ChanceOfPrecipitation)
+{
+    struct Case { const char *locale; std::optional<double> percent; const char *text; };
+    const Case cases[] = {
+        {"en_US", 30, "30%"}, {"en_US", 0, "0%"}, {"en_US", 100, "100%"}, {"en_US", 12.5, "13%"},
+        {"en_US", std::nullopt, "%"}, {"de_DE", 1234, "1.234%"},
+    };
+    for (const Case &c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(ForecastColumnTexts::Precipitation(c.percent), c.text) << c.text;
+    }
+    QLocale::setDefault(QLocale::c());
 }

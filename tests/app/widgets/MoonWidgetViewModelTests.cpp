@@ -83,7 +83,20 @@ TEST_F(MoonTile, IlluminationIsReadInTheCurrentCultureAndMadePositive)
             << c.locale << " " << (c.text ? c.text : "(missing)");
     }
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(vm.MoonIlluminationText(), ""); // nothing shown before the first run
+
+    struct Shown { const char *text, *shown; };
+    const Shown shown[] = {
+        {"45.23", "45.2%"}, {"-45.23", "45.2%"}, {nullptr, "0.0%"}, {"100", "100.0%"}, {"12.25", "12.3%"},
+        {"1234.56", "1,234.6%"}, {"garbled", "0.0%"},
+    };
     vm.SetTimeUnit(TimeFormatUnits::TwelveHr);
+    for (const Shown &c : shown) {
+        SunMoonPoint point = Record("Full Moon");
+        point.SetMoonIlluminationPercentage(QString::fromLatin1(c.text));
+        vm.SetModel(point);
+        EXPECT_EQ(vm.MoonIlluminationText(), c.shown) << (c.text ? c.text : "(missing)");
+    }
     vm.SetModel(Record("Full Moon", "-12.5"));
     EXPECT_EQ(vm.MoonIlluminationValue(), 12.5);
 }
