@@ -62,12 +62,20 @@ void RecordList::setRecords(const QVariant &records)
                              << "are not a registered list of records.";
     // The old records are released only after the views let go of them.
     Elements previous;
-    beginResetModel();
+    Elements next = extractor ? extractor(records) : Elements();
     m_records = records;
-    previous.swap(m_elements);
-    if (extractor)
-        m_elements = extractor(records);
-    endResetModel();
+    if (!next.empty() && next.size() == m_elements.size()) {
+        // As many rows as before (a refreshed forecast): the delegates stay and read their new
+        // records, so a view keeps its size and its scroll position.
+        previous.swap(m_elements);
+        m_elements = std::move(next);
+        emit dataChanged(index(0), index(count() - 1));
+    } else {
+        beginResetModel();
+        previous.swap(m_elements);
+        m_elements = std::move(next);
+        endResetModel();
+    }
     emit recordsChanged();
 }
 

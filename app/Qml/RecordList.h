@@ -16,7 +16,9 @@ namespace Corvanel::Weather::Qml {
 // vm.HourlyForecast), for a layout that iterates one:
 //     Repeater { model: RecordList { records: vm.HourlyForecast } delegate: ... modelData ... }
 // It keeps the records it shows alive, so a list replaced in the store never leaves a delegate
-// holding a destroyed record. Role "modelData": the record as its QObject.
+// holding a destroyed record. A new list as long as the old one changes the rows' data in place
+// (the delegates stay); any other list resets the model. Role "modelData": the record as its
+// QObject.
 class RecordList : public QAbstractListModel
 {
     Q_OBJECT

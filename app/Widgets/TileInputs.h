@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "weather/Models/Implementation/SunMoon/SunMoonPoint.h"
+#include "weather/Models/Implementation/WeatherForecast/DailyForecastPoint.h"
 #include "weather/Models/Implementation/WeatherForecast/HourlyForecastPoint.h"
 
 #include "foundation/Extensions/EnumExtensions.h"
@@ -23,8 +25,16 @@ struct TileInputs
 {
     using HourlyList = std::vector<std::shared_ptr<Models::Implementation::WeatherForecast::HourlyForecastPoint>>;
 
+    using DailyList = std::vector<std::shared_ptr<Models::Implementation::WeatherForecast::DailyForecastPoint>>;
+    using OptionalSunMoon = std::optional<Models::Implementation::SunMoon::SunMoonPoint>;
+
     // A list of hourly points; anything else (null included) is an empty list.
     static HourlyList HourlyPoints(const QVariant &value);
+    // A list of daily points; anything else (null included) is an empty list.
+    static DailyList DailyPoints(const QVariant &value);
+    // The sun-and-moon record (a value, as vm.SunMoonPoint gives it, or an optional one); none
+    // for null or anything else.
+    static OptionalSunMoon SunMoon(const QVariant &value);
 
     // A record the stores share as an object (what vm.CurrentForecast gives a layout); none for
     // null, another kind of value, or an object no shared pointer owns.

@@ -16,7 +16,7 @@ using DailyForecastList = std::vector<std::shared_ptr<Models::Implementation::We
 // The daily strip: the days its row shows and the row's scroll position, which puts
 // today's column at the left edge. The user's own scrolling is written back into
 // ScrollOffsetValue. The unit inputs stay on the tile's item. Runs on the UI thread.
-class DailyForecastWidgetViewModel final : public Corvanel::Extensions::MVVM::V2::ModelBase
+class DailyForecastWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     // A list holding the same points as the stored one is no change.

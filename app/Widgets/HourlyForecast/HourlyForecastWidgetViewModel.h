@@ -16,7 +16,7 @@ using HourlyForecastList = std::vector<std::shared_ptr<Models::Implementation::W
 // The hourly strip: the hours its row shows and the row's scroll position, which puts the
 // current hour's column at the left edge. The user's own scrolling is written back into
 // ScrollOffsetValue. The unit inputs stay on the tile's item. Runs on the UI thread.
-class HourlyForecastWidgetViewModel final : public Corvanel::Extensions::MVVM::V2::ModelBase
+class HourlyForecastWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     // A list holding the same points as the stored one is no change.

@@ -25,7 +25,7 @@ using OptionalSoilMoistureUnits = std::optional<Models::Implementation::SoilMois
 // scale (0 to 100) or the index scale (0 to 1), and yesterday's humidity at this hour with the
 // values the compare arrow takes. The tile's item sets the inputs and runs UpdateChart and
 // UpdateYesterday itself. Runs on the UI thread.
-class HumidityWidgetViewModel final : public Corvanel::Extensions::MVVM::V2::ModelBase
+class HumidityWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     TAVELO_PROPERTY(HumidityGaugeSeries, Series)

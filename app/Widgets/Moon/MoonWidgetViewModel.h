@@ -20,7 +20,7 @@ using OptionalDouble = std::optional<double>;
 // The moon tile: the phase name and its picture, the illuminated part of the disc (percent),
 // and moonrise, moonset and golden hour in the chosen clock. A change of the record or the unit
 // recomputes the tile once both are there. Runs on the UI thread.
-class MoonWidgetViewModel final : public Corvanel::Extensions::MVVM::V2::ModelBase
+class MoonWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     // Inputs. A record with the same texts as the stored one is no change.

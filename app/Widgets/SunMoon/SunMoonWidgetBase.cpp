@@ -7,20 +7,9 @@ namespace Corvanel::Weather::Widgets {
 
 namespace {
 
-using Models::Implementation::SunMoon::SunMoonPoint;
-
 bool AllZero(const QColor &color)
 {
     return color.rgba() == 0;
-}
-
-OptionalSunMoonPoint PointOf(const QVariant &value)
-{
-    if (value.metaType() == QMetaType::fromType<SunMoonPoint>())
-        return value.value<SunMoonPoint>();
-    if (value.metaType() == QMetaType::fromType<OptionalSunMoonPoint>())
-        return value.value<OptionalSunMoonPoint>();
-    return std::nullopt;
 }
 
 } // namespace
@@ -33,7 +22,7 @@ SunMoonWidgetBase::SunMoonWidgetBase(QQuickItem *parent)
 void SunMoonWidgetBase::setSunMoonPoint(const QVariant &value)
 {
     // Records are replaced as a whole, so every record handed over is a new one.
-    const OptionalSunMoonPoint point = PointOf(value);
+    const OptionalSunMoonPoint point = TileInputs::SunMoon(value);
     if (!point && !m_viewModel->SunMoonPoint())
         return;
     m_sunMoonPoint = value;

@@ -105,6 +105,13 @@ TEST_F(DashboardSampleTest, ReadsRecordsUnitsAndConvertersAndFollowsANewList)
     ASSERT_TRUE(high);
     EXPECT_EQ(scene.Find("upi")->property("color").value<QColor>(), high->value<QColor>());
 
+    // A list as long as the shown one changes the rows in place: the same delegates, new records.
+    const QList<QQuickItem *> delegates = scene.Find("strip")->childItems();
+    store->SetHourlyForecast({Hour(10), Hour(11, true), Hour(12)});
+    scene.Settle();
+    EXPECT_EQ(TextsOf(scene.Find("strip")), (QStringList{"10 AM", "Now", "12 PM"}));
+    EXPECT_EQ(scene.Find("strip")->childItems(), delegates);
+
     // The old records may go as soon as the store lets go of them.
     store->SetHourlyForecast({Hour(9)});
     preferences->SetSelectedBarometerUnit(BarometerUnits::HPa);

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavelo.Weather
+import Tavelo.Widgets
+
+// The daily strip's layout: the days side by side in one scrolling row, each with its weekday
+// (or "Today"), weather picture, chance of precipitation and high temperature; today is
+// highlighted and scrolled to the left edge.
+DailyForecastWidgetBase {
+    id: root
+    objectName: "Instance"
+
+    readonly property DailyForecastWidgetViewModel vm: root.viewModel
+
+    viewbox: scroller.viewbox
+    viewport: scroller
+    implicitWidth: scroller.viewbox.implicitWidth
+    implicitHeight: 180 + 10
+
+    ForecastStripScroller {
+        id: scroller
+        objectName: "scroller"
+        // The strip keeps to the left and to its content's width; 10 below it stay free.
+        width: Math.min(root.width, scroller.viewbox.width)
+        height: Math.max(0, Math.min(180, root.height - 10))
+        y: Math.max(0, (root.height - 10 - height) / 2)
+        scrollOffset: root.vm.ScrollOffsetValue
+        onScrolled: offset => root.vm.ScrollOffsetValue = Qt.point(offset, 0)
+
+        Repeater {
+            model: RecordList { records: root.vm.DailyForecast }
+            delegate: ForecastColumn {
+                // Null while a replaced list's columns wait to be destroyed.
+                required property DailyForecastPoint modelData
+                label: modelData ? Converters.dayOnly(modelData.DateObject, modelData.IsCurrent) ?? "" : ""
+                imageSource: modelData ? Converters.weatherStatus(modelData) : undefined
+                precipitation: modelData ? root.precipitationText(modelData.PrecipitationProbability) : ""
+                temperature: modelData ? Converters.temperature(modelData.HighTemp, root.temperatureUnit) ?? "" : ""
+                isCurrent: modelData ? modelData.IsCurrent : false
+            }
+        }
+    }
+}
