@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tavelo.Ui
+
+// The box of a modal dialog: the theme's background picture under a translucent panel border.
+// The software renderer clips only to rectangles, so the picture is kept inside the rounded
+// corners by the border's own background.
+Item {
+    id: root
+
+    property real cornerRadius: 20
+    property var padding: 24
+    default property alias content: frame.data
+
+    implicitWidth: frame.implicitWidth
+    implicitHeight: frame.implicitHeight
+
+    Image {
+        anchors.fill: parent
+        anchors.margins: root.cornerRadius / 3
+        source: Theme.dynamicResource("ThemeBackgroundImage", Theme.revision) ?? ""
+        fillMode: Image.PreserveAspectCrop
+        clip: true
+    }
+
+    Border {
+        id: frame
+        anchors.fill: parent
+        classes: ["transparentPanel"]
+        cornerRadius: root.cornerRadius
+        padding: root.padding
+    }
+}

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Tavelo.Ui
+import Tavelo.Weather
+import Tavelo.Controls
+
+// The add-location dialog's content: the address box (Enter searches), the country, the search
+// button, and the matches of the last search, one of which the user picks. The address box has
+// the keyboard focus as soon as the dialog shows.
+GridPanel {
+    id: root
+
+    required property AddLocationModalViewModel dataContext
+    readonly property color foreground: Theme.color("ThemeForegroundColor", Theme.revision)
+
+    rowDefinitions: "Auto, *"
+    rowSpacing: 14
+
+    // The view is built before the dialog opens; the box takes the focus once it can be seen.
+    function focusSearch() {
+        if (root.visible)
+            searchBox.forceActiveFocus()
+    }
+    onVisibleChanged: root.focusSearch()
+    Component.onCompleted: root.focusSearch()
+
+    GridPanel {
+        GridPanel.row: 0
+        columnDefinitions: "*, 180, Auto"
+        columnSpacing: 12
+        Element.height: 48
+
+        TextField {
+            id: searchBox
+            objectName: "SearchTextBox"
+            GridPanel.column: 0
+            Element.height: 48
+            focus: true
+            text: root.dataContext.Query
+            onTextEdited: root.dataContext.Query = searchBox.text
+            placeholderText: "Please enter an address or location..."
+            placeholderTextColor: root.foreground
+            color: root.foreground
+            font.pixelSize: 16
+            leftPadding: 20
+            topPadding: 14
+            TouchKeyboardBehavior.enableTouchKeyboard: root.dataContext.Preferences
+                ? !root.dataContext.Preferences.IsDesktopMode : false
+            Keys.onReturnPressed: search.CommandBinding.execute()
+            Keys.onEnterPressed: search.CommandBinding.execute()
+            background: Rectangle {
+                radius: 24
+                color: Theme.color("ThemeRadioButtonBackgroundColor", Theme.revision)
+            }
+            // Italic only while the placeholder shows.
+            font.italic: searchBox.text.length === 0
+        }
+
+        ComboBox {
+            id: countryBox
+            objectName: "countryBox"
+            GridPanel.column: 1
+            Element.height: 48
+            Element.width: 120
+            Element.margin: [14, 0, 0, 0]
+            Element.horizontalAlignment: Element.Left
+            model: root.dataContext.Countries
+            currentIndex: Array.from(root.dataContext.Countries).indexOf(root.dataContext.SelectedCountry)
+            onActivated: index => root.dataContext.SelectedCountry = root.dataContext.Countries[index]
+            font.pixelSize: 16
+            leftPadding: 20
+            background: Rectangle {
+                radius: 24
+                color: Theme.color("ThemeRadioButtonBackgroundColor", Theme.revision)
+            }
+            contentItem: Text {
+                leftPadding: 20
+                verticalAlignment: Text.AlignVCenter
+                text: countryBox.displayText
+                font: countryBox.font
+                color: root.foreground
+            }
+        }
+
+        ActionButton {
+            id: search
+            objectName: "searchButton"
+            GridPanel.column: 2
+            Element.verticalAlignment: Element.Center
+            text: "Search"
+            command: root.dataContext.SearchCommand
+            ToolTip.visible: search.hovered && (root.dataContext.Preferences ? root.dataContext.Preferences.IsDesktopMode : false)
+            ToolTip.text: "Search for results..."
+        }
+    }
+
+    Border {
+        GridPanel.row: 1
+        classes: ["transparentPanel"]
+        cornerRadius: 16
+        padding: 10
+
+        ListView {
+            id: results
+            objectName: "results"
+            Element.height: 400
+            clip: true
+            model: root.dataContext.Results
+            currentIndex: -1
+
+            delegate: Border {
+                id: entry
+                required property AddressLocationModel modelData
+                readonly property bool selected: root.dataContext.SelectedLocation === entry.modelData
+                width: results.width
+                cornerRadius: 20
+                padding: [16, 10, 20, 10]
+                background: entry.selected ? Theme.color("ThemeRadioButtonBackgroundColor", Theme.revision) : "transparent"
+
+                TextBlock {
+                    classes: ["dp16"]
+                    foreground: root.foreground
+                    text: Converters.addressLocationToDisplayText(entry.modelData) ?? ""
+                    Element.margin: [0, 4, 0, 0]
+                    Element.verticalAlignment: Element.Center
+                }
+
+                TapHandler {
+                    onTapped: root.dataContext.SelectedLocation = entry.modelData
+                }
+                HoverHandler {
+                    // This qmllint knows no Qt enumerations.
+                    cursorShape: Qt.PointingHandCursor // qmllint disable
+                }
+            }
+        }
+    }
+}
