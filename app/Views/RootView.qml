@@ -50,16 +50,15 @@ Item {
         router: root.viewModel.Router
     }
 
-    // The dialogs' views come with the dashboard; until then their places stay empty.
-    Item {
+    ModalDialog {
         objectName: "modalDialog"
         anchors.fill: parent
-        property QtObject dataContext: root.dialogs.ModalDialog
+        dataContext: root.dialogs.ModalDialog
     }
-    Item {
+    ModalContentDialog {
         objectName: "modalContentDialog"
         anchors.fill: parent
-        property QtObject dataContext: root.dialogs.ModalContentDialog
+        dataContext: root.dialogs.ModalContentDialog
     }
 
     Rectangle {

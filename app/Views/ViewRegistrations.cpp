@@ -9,6 +9,8 @@ const std::vector<ViewRegistration> &ViewRegistrations()
 {
     static const std::vector<ViewRegistration> list = {
         {QStringLiteral("TabViewModel"), QUrl(QStringLiteral("qrc:/Tavelo/Views/TabView.qml"))},
+        {QStringLiteral("AddLocationModalViewModel"),
+         QUrl(QStringLiteral("qrc:/Tavelo/Widgets/AddLocationModal/AddLocationModalView.qml"))},
     };
     return list;
 }
