@@ -11,6 +11,8 @@ const std::vector<ViewRegistration> &ViewRegistrations()
         {QStringLiteral("TabViewModel"), QUrl(QStringLiteral("qrc:/Tavelo/Views/TabView.qml"))},
         {QStringLiteral("AddLocationModalViewModel"),
          QUrl(QStringLiteral("qrc:/Tavelo/Widgets/AddLocationModal/AddLocationModalView.qml"))},
+        {QStringLiteral("PrecipitationViewModel"), QUrl(QStringLiteral("qrc:/Tavelo/Views/PrecipitationView.qml"))},
+        {QStringLiteral("WhatsNewViewModel"), QUrl(QStringLiteral("qrc:/Tavelo/Views/WhatsNewView.qml"))},
     };
     return list;
 }

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "app/Views/PrecipitationChartHost.h"
+
+#include "app/ViewModels/PrecipitationViewModel.h"
+#include "app/Views/PrecipitationChartData.h"
+#include "ui/Qml/ColumnChart.h"
+
+namespace Corvanel::Weather::Views {
+
+using ViewModels::PrecipitationViewModel;
+
+PrecipitationChartHost::PrecipitationChartHost(QObject *parent) : QObject(parent) {}
+
+void PrecipitationChartHost::setViewModel(QObject *value)
+{
+    if (m_viewModel == value)
+        return;
+    m_viewModel = value;
+    Subscribe();
+    emit viewModelChanged();
+}
+
+void PrecipitationChartHost::setChart(QQuickItem *value)
+{
+    if (m_chart == value)
+        return;
+    m_chart = value;
+    Apply();
+    emit chartChanged();
+}
+
+void PrecipitationChartHost::setSeries(Series value)
+{
+    if (m_series == value)
+        return;
+    m_series = value;
+    Subscribe();
+    emit seriesChanged();
+}
+
+void PrecipitationChartHost::Subscribe()
+{
+    for (const auto &connection : m_connections)
+        disconnect(connection);
+    m_connections.clear();
+    auto *vm = qobject_cast<PrecipitationViewModel *>(m_viewModel.data());
+    if (vm) {
+        const auto apply = [this] { Apply(); };
+        m_connections << connect(vm, &PrecipitationViewModel::RainValueLabelerYChanged, this, apply);
+        if (m_series == Hourly) {
+            m_connections << connect(vm, &PrecipitationViewModel::HourlyValuesChanged, this, apply)
+                          << connect(vm, &PrecipitationViewModel::HourlySectionsChanged, this, apply)
+                          << connect(vm, &PrecipitationViewModel::HourlyLabelerXChanged, this, apply)
+                          << connect(vm, &PrecipitationViewModel::HourlyToolTipLabelFormatterChanged, this, apply);
+        } else {
+            m_connections << connect(vm, &PrecipitationViewModel::DailyValuesChanged, this, apply)
+                          << connect(vm, &PrecipitationViewModel::DailySectionsChanged, this, apply)
+                          << connect(vm, &PrecipitationViewModel::DailyLabelerXChanged, this, apply)
+                          << connect(vm, &PrecipitationViewModel::DailyToolTipLabelFormatterChanged, this, apply);
+        }
+    }
+    Apply();
+}
+
+void PrecipitationChartHost::Apply()
+{
+    auto *chart = qobject_cast<Ui::ColumnChart *>(m_chart.data());
+    if (!chart)
+        return;
+    auto *vm = qobject_cast<PrecipitationViewModel *>(m_viewModel.data());
+    if (!vm) {
+        chart->SetPoints({});
+        chart->SetSections({});
+        return;
+    }
+    const bool hourly = m_series == Hourly;
+    const auto &points = hourly ? vm->HourlyValues() : vm->DailyValues();
+    chart->SetXLabeler(PrecipitationChartData::Labeler(hourly ? vm->HourlyLabelerX() : vm->DailyLabelerX()));
+    chart->SetYLabeler(PrecipitationChartData::Labeler(vm->RainValueLabelerY()));
+    chart->SetToolTipFormatter(PrecipitationChartData::ToolTip(
+        hourly ? vm->HourlyToolTipLabelFormatter() : vm->DailyToolTipLabelFormatter(), points));
+    chart->SetSections(PrecipitationChartData::Sections(hourly ? vm->HourlySections() : vm->DailySections()));
+    chart->SetPoints(PrecipitationChartData::Columns(points));
+}
+
+} // namespace Corvanel::Weather::Views

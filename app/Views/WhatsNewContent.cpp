@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "app/Views/WhatsNewContent.h"
+
+#include "app/Controls/AttachedProperties/ScrollViewerAccess.h"
+#include "app/Views/ContentsJump.h"
+#include "app/Views/WhatsNewDocument.h"
+
+#include <QQuickItem>
+
+namespace Corvanel::Weather::Views {
+
+using Controls::AttachedProperties::ScrollAxis;
+using Controls::AttachedProperties::ScrollViewerAccess;
+
+WhatsNewContent *WhatsNewContent::create(QQmlEngine *, QJSEngine *)
+{
+    return new WhatsNewContent; // the engine owns it
+}
+
+QString WhatsNewContent::title() const
+{
+    return WhatsNewDocument::Title;
+}
+
+QVariantList WhatsNewContent::blocks() const
+{
+    return WhatsNewDocument::Blocks();
+}
+
+QColor WhatsNewContent::cardBackground(const QString &variant) const
+{
+    return WhatsNewDocument::CardBackground(variant.compare(QLatin1String("Dark"), Qt::CaseInsensitive) == 0);
+}
+
+QColor WhatsNewContent::cardForeground(const QString &variant) const
+{
+    return WhatsNewDocument::CardForeground(variant.compare(QLatin1String("Dark"), Qt::CaseInsensitive) == 0);
+}
+
+bool WhatsNewContent::bringIntoView(QQuickItem *target)
+{
+    if (target == nullptr || target->window() == nullptr)
+        return false;
+    QQuickItem *viewer = target->parentItem();
+    while (viewer != nullptr && !ScrollViewerAccess::IsScrollViewer(viewer))
+        viewer = viewer->parentItem();
+    if (viewer == nullptr)
+        return false;
+    const double top = target->mapToItem(viewer, QPointF(0, 0)).y();
+    const double offset = ContentsJump::TargetOffset(ScrollViewerAccess::Offset(viewer, ScrollAxis::Vertical), top,
+                                                     ScrollViewerAccess::MaxOffset(viewer, ScrollAxis::Vertical));
+    ScrollViewerAccess::SetOffset(viewer, ScrollAxis::Vertical, offset);
+    return true;
+}
+
+} // namespace Corvanel::Weather::Views

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+class QQuickItem;
+
+namespace Corvanel::Weather::Views {
+
+// The what's-new page's document for its layout, and the jump of its contents buttons.
+class WhatsNewContent : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QVariantList blocks READ blocks CONSTANT)
+
+public:
+    static WhatsNewContent *create(QQmlEngine *, QJSEngine *);
+
+    QString title() const;
+    QVariantList blocks() const;
+
+    // The card colours of a theme variant ("Dark" or "Light").
+    Q_INVOKABLE QColor cardBackground(const QString &variant) const;
+    Q_INVOKABLE QColor cardForeground(const QString &variant) const;
+
+    // Scrolls the nearest scroll viewer around the target (the target itself not counted) so
+    // that the target's top stands a fixed gap below the top of the visible area, as far as the
+    // scrollable range allows; the horizontal offset stays. A target that is not shown, or has
+    // no scroll viewer around it, is left alone (false).
+    Q_INVOKABLE static bool bringIntoView(QQuickItem *target);
+};
+
+} // namespace Corvanel::Weather::Views

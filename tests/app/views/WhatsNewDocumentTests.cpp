@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: MIT
+#include "app/Views/ContentsJump.h"
+#include "app/Views/WhatsNewDocument.h"
+
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+using namespace Corvanel::Weather::Views;
+
+TEST(ContentsJump, LeavesTheHeadingTwelvePixelsBelowTheTopWithinTheRange)
+{
+    struct Case
+    {
+        double current, headingTop, maxOffset, expected;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {0, 500, 3000, 488},      // from the top
+        {300, 200, 3000, 488},    // from a scrolled position: the same place
+        {488, 12, 3000, 488},     // already there: stays, never back to the top
+        {0, 2900, 2500, 2500},    // a heading in the last viewport stops at the end
+        {800, -300, 3000, 488},   // a heading above the visible area
+        {0, 5, 3000, 0},          // never above the document's top
+        {0, 500, 0, 0},           // nothing to scroll
+        {0, 500, -40, 0},
+        {100, nan, 3000, 100},    // no position: stays
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(ContentsJump::TargetOffset(c.current, c.headingTop, c.maxOffset), c.expected)
+            << c.current << " " << c.headingTop << " " << c.maxOffset;
+}
+
+QVariantMap BlockNamed(const QString &name)
+{
+    for (const auto &block : WhatsNewDocument::Blocks())
+        if (block.toMap().value("name").toString() == name)
+            return block.toMap();
+    return {};
+}
+
+TEST(WhatsNewDocument, ElevenButtonsJumpToHeadingsAndFourteenAnchorsHaveNone)
+{
+    const QStringList anchors = WhatsNewDocument::Anchors();
+    EXPECT_EQ(anchors,
+              QStringList({"SecOverview", "SecWhatsNew", "SecFeatures", "SecWeatherData", "SecAstro", "SecUI",
+                           "SecRestApiFeature", "SecPlatform", "SecTechStack", "SecFrameworks", "SecLibraries",
+                           "SecPackages", "SecArchitecture", "SecProjects", "SecWidgets", "SecConfiguration",
+                           "SecThirdPartyApis", "SecOpenMeteo", "SecSunriseSunset", "SecAtmospore", "SecNominatim",
+                           "SecApiDocs", "SecRunning", "SecAbout", "SecLicense"}));
+
+    const auto &blocks = WhatsNewDocument::Blocks();
+    const QVariantList entries = blocks[1].toMap().value("entries").toList();
+    ASSERT_EQ(blocks[1].toMap().value("kind"), "contents");
+    ASSERT_EQ(entries.size(), 11);
+    const char *texts[] = {"•   Overview", "•   What's New in 1.2.0", "•   Features", "•   Technology Stack",
+                           "•   Architecture", "•   Configuration", "•   Third-Party APIs", "•   API Documentation",
+                           "•   Running", "•   About the Collaboration", "•   License"};
+    for (int i = 0; i < 11; ++i) {
+        const QVariantMap entry = entries[i].toMap();
+        EXPECT_EQ(entry.value("text").toString(), QString::fromUtf8(texts[i]));
+        const QVariantMap target = blocks[entry.value("block").toInt()].toMap();
+        EXPECT_EQ(target.value("name"), entry.value("anchor"));
+        EXPECT_EQ(target.value("kind"), "heading") << texts[i];
+    }
+}
+
+TEST(WhatsNewDocument, QuotedLinesAndTheTrueUnitCodes)
+{
+    const QString all = [] {
+        QStringList texts;
+        std::function<void(const QVariant &)> collect = [&](const QVariant &v) {
+            if (v.typeId() == QMetaType::QString)
+                texts << v.toString();
+            else if (v.typeId() == QMetaType::QVariantMap)
+                for (const auto &x : v.toMap())
+                    collect(x);
+            else if (v.canConvert<QVariantList>() && v.typeId() != QMetaType::QString)
+                for (const auto &x : v.toList())
+                    collect(x);
+        };
+        for (const auto &block : WhatsNewDocument::Blocks())
+            collect(block);
+        return texts.join('\n');
+    }();
+    for (const char *line : {"• Precipitation tracking — rain, snow, showers with dedicated view",
+                             "Simple alive check returning { \"alive\": true }.",
+                             "• 404 Not Found — Location not found",
+                             "• DRM mode (Linux embedded): Launch with --drm flag",
+                             "Tavelo Forecast is powered by four external APIs.",
+                             "• Endpoint: {pollen host}/pollen?latitude={lat}&longitude={lon}"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(line))) << line;
+    // The stack this build is made of, and no other.
+    for (const char *name : {"C++20", "Qt 6", "libcurl", "nlohmann::json", "pugixml", "cpp-httplib", "OpenSSL",
+                             "GoogleTest"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(name))) << name;
+    for (const char *name : {"Avalonia", "SkiaSharp", "Serilog", "System.Reactive", "LiveChartsCore", "http://www",
+                             "https://"})
+        EXPECT_FALSE(all.contains(QString::fromUtf8(name))) << name;
+
+    // The preferences table: row by row, the codes the preferences file holds.
+    const QVariantMap table = [] {
+        for (const auto &block : WhatsNewDocument::Blocks())
+            if (block.toMap().value("kind") == "table" &&
+                block.toMap().value("columns") == "240, 130, 130, *")
+                return block.toMap();
+        return QVariantMap();
+    }();
+    ASSERT_FALSE(table.isEmpty());
+    EXPECT_EQ(table.value("rows").toString().count("Auto"), 15);
+    auto row = [&](int r) {
+        QStringList cells(4);
+        for (const auto &cell : table.value("cells").toList())
+            if (cell.toMap().value("row").toInt() == r)
+                cells[cell.toMap().value("column").toInt()] = cell.toMap().value("text").toString();
+        return cells;
+    };
+    EXPECT_EQ(row(0), QStringList({"Property", "Type", "Default", "Description"}));
+    EXPECT_EQ(row(9), QStringList({"selected_barometer_unit", "int", "0", "0=inHg, 1=mmHg, 2=hPa"}));
+    EXPECT_EQ(row(10), QStringList({"selected_wind_speed_unit", "int", "0", "0=mph, 1=ft/s, 2=m/s, 3=km/h, 4=knots"}));
+    EXPECT_EQ(row(14), QStringList({"current_location", "object", "Shepherdstown", "Currently selected location"}));
+    // Gaps: 8 right of every column but the last, 6 under the header, 4 under a row, none under the last.
+    for (const auto &cell : table.value("cells").toList()) {
+        const QVariantMap c = cell.toMap();
+        const int r = c.value("row").toInt();
+        const double right = c.value("column").toInt() == 3 ? 0 : 8;
+        const double bottom = r == 0 ? 6 : r == 14 ? 0 : 4;
+        EXPECT_EQ(c.value("margin").toList(), QVariantList({0.0, 0.0, right, bottom})) << r;
+    }
+    EXPECT_EQ(BlockNamed("SecOpenMeteo").value("kind"), "card");
+    EXPECT_EQ(BlockNamed("SecNominatim").value("margin").toList(), QVariantList({0.0, 0.0, 0.0, 20.0}));
+}
+
+} // namespace
