@@ -37,13 +37,42 @@ QColor WhatsNewContent::cardForeground(const QString &variant) const
     return WhatsNewDocument::CardForeground(variant.compare(QLatin1String("Dark"), Qt::CaseInsensitive) == 0);
 }
 
+namespace {
+
+QQuickItem *ScrollViewerAround(QQuickItem *item)
+{
+    QQuickItem *viewer = item ? item->parentItem() : nullptr;
+    while (viewer != nullptr && !ScrollViewerAccess::IsScrollViewer(viewer))
+        viewer = viewer->parentItem();
+    return viewer;
+}
+
+// Items made by repeaters and loaders hang in the visual tree only.
+QQuickItem *Named(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = Named(child, name))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+bool WhatsNewContent::jumpTo(QQuickItem *button, const QString &anchor)
+{
+    QQuickItem *viewer = ScrollViewerAround(button);
+    if (viewer == nullptr || anchor.isEmpty())
+        return false;
+    return bringIntoView(Named(viewer, anchor));
+}
+
 bool WhatsNewContent::bringIntoView(QQuickItem *target)
 {
     if (target == nullptr || target->window() == nullptr)
         return false;
-    QQuickItem *viewer = target->parentItem();
-    while (viewer != nullptr && !ScrollViewerAccess::IsScrollViewer(viewer))
-        viewer = viewer->parentItem();
+    QQuickItem *viewer = ScrollViewerAround(target);
     if (viewer == nullptr)
         return false;
     const double top = target->mapToItem(viewer, QPointF(0, 0)).y();

@@ -37,6 +37,8 @@ public:
     // scrollable range allows; the horizontal offset stays. A target that is not shown, or has
     // no scroll viewer around it, is left alone (false).
     Q_INVOKABLE static bool bringIntoView(QQuickItem *target);
+    // A contents button's jump: the item named `anchor` in the scroll viewer around the button.
+    Q_INVOKABLE static bool jumpTo(QQuickItem *button, const QString &anchor);
 };
 
 } // namespace Corvanel::Weather::Views

@@ -71,6 +71,7 @@ QVariantMap Items(const Pairs &pairs, const ItemsLook &look)
     for (qsizetype i = 0; i < pairs.size(); ++i) {
         const bool last = i + 1 == pairs.size();
         items.append(QVariantMap{{QStringLiteral("title"), pairs[i].first},
+                                 {QStringLiteral("spacing"), look.Spacing},
                                  {QStringLiteral("description"), pairs[i].second},
                                  {QStringLiteral("titleMargin"), i == 0 ? M(0, 0, 0, 0) : look.LaterTitleMargin},
                                  {QStringLiteral("descriptionMargin"),
@@ -452,26 +453,7 @@ QStringList WhatsNewDocument::Anchors()
 
 const QVariantList &WhatsNewDocument::Blocks()
 {
-    static const QVariantList blocks = [] {
-        QVariantList built = Build();
-        // Each contents entry carries the index of the block it jumps to.
-        for (auto &block : built) {
-            QVariantMap map = block.toMap();
-            if (map.value(QStringLiteral("kind")).toString() != QLatin1String("contents"))
-                continue;
-            QVariantList entries = map.value(QStringLiteral("entries")).toList();
-            for (auto &entry : entries) {
-                QVariantMap e = entry.toMap();
-                for (qsizetype i = 0; i < built.size(); ++i)
-                    if (built[i].toMap().value(QStringLiteral("name")) == e.value(QStringLiteral("anchor")))
-                        e.insert(QStringLiteral("block"), static_cast<int>(i));
-                entry = e;
-            }
-            map.insert(QStringLiteral("entries"), entries);
-            block = map;
-        }
-        return built;
-    }();
+    static const QVariantList blocks = Build();
     return blocks;
 }
 

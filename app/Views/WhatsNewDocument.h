@@ -15,12 +15,13 @@ namespace Corvanel::Weather::Views {
 // "margin" ([left, top, right, bottom]) and what the kind needs:
 // - heading, subheading, paragraph: "text"; a heading or sub-heading may carry its anchor "name";
 // - list: "lines", "spacing";
-// - items: "spacing", "items" (each "title", "description", "titleMargin", "descriptionMargin");
+// - items: "spacing", "items" (each "title", "description", "titleMargin", "descriptionMargin",
+//   "spacing");
 // - table: "padding", "columns" and "rows" (the grid's definitions), "rules" (the rule under the
 //   header: "row", "column", "columnSpan", "margin"), "cells" (each "text", "row", "column",
 //   "bold", "margin");
 // - card: "name", "padding", "title", "address", "description", "entries";
-// - contents: "entries" (each "text", "anchor" and "block", the index of the anchor's block).
+// - contents: "entries" (each "text" and "anchor", the name of the block it jumps to).
 class WhatsNewDocument
 {
 public:

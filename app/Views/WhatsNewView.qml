@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tavelo.Ui
@@ -12,9 +11,6 @@ Item {
 
     // The ABOUT tab's view model; the page reads nothing from it.
     property QtObject dataContext: null
-
-    readonly property color cardBackground: WhatsNewContent.cardBackground(Theme.variant)
-    readonly property color cardForeground: WhatsNewContent.cardForeground(Theme.variant)
 
     function componentFor(kind: string): Component {
         switch (kind) {
@@ -58,7 +54,7 @@ Item {
                         // This qmllint lacks the handlers' cursor property; the line is right.
                         cursorShape: Qt.PointingHandCursor // qmllint disable
                     }
-                    onClicked: WhatsNewContent.bringIntoView(blocks.itemAt(tocButton.modelData.block))
+                    onClicked: WhatsNewContent.jumpTo(tocButton, tocButton.modelData.anchor)
                 }
             }
         }
@@ -122,7 +118,7 @@ Item {
                 delegate: StackPanel {
                     id: item
                     required property var modelData
-                    spacing: items.spacing
+                    spacing: item.modelData.spacing
                     Element.margin: item.modelData.titleMargin
                     TextBlock {
                         classes: ["dp14", "bold"]
@@ -144,6 +140,8 @@ Item {
         RectangleShape {
             property var block: ({})
             classes: ["separator"]
+            // The loader is the panel's child, so the rule's height is its own implicit one.
+            implicitHeight: 2
         }
     }
 
@@ -154,8 +152,8 @@ Item {
             property var block: ({})
             cornerRadius: 6
             borderThickness: 1
-            background: root.cardBackground
-            borderBrush: root.cardForeground
+            background: WhatsNewContent.cardBackground(Theme.variant)
+            borderBrush: WhatsNewContent.cardForeground(Theme.variant)
             padding: table.block.padding ?? 0
 
             GridPanel {
@@ -196,8 +194,8 @@ Item {
             property var block: ({})
             cornerRadius: 6
             borderThickness: 1
-            background: root.cardBackground
-            borderBrush: root.cardForeground
+            background: WhatsNewContent.cardBackground(Theme.variant)
+            borderBrush: WhatsNewContent.cardForeground(Theme.variant)
             padding: card.block.padding ?? 0
 
             StackPanel {
@@ -214,7 +212,7 @@ Item {
                 }
                 TextBlock {
                     classes: ["dp14"]
-                    foreground: root.cardForeground
+                    foreground: WhatsNewContent.cardForeground(Theme.variant)
                     text: card.block.address ?? ""
                 }
                 TextBlock {
@@ -293,12 +291,17 @@ Item {
                             id: blocks
                             visible: false
                             model: WhatsNewContent.blocks
+                            // Chosen here, in the page's scope, where the block components live.
+                            onItemAdded: (index, item) => {
+                                const slot = item as Loader
+                                if (slot)
+                                    slot.sourceComponent = root.componentFor(slot["modelData"].kind)
+                            }
 
                             delegate: Loader {
                                 id: slot
                                 required property var modelData
                                 objectName: slot.modelData.name ?? ""
-                                sourceComponent: root.componentFor(slot.modelData.kind)
                                 Element.margin: slot.modelData.margin
                                 // The fixed block never changes, so it is handed over once.
                                 onLoaded: slot.item["block"] = slot.modelData

@@ -63,7 +63,7 @@ TEST(WhatsNewDocument, ElevenButtonsJumpToHeadingsAndFourteenAnchorsHaveNone)
     for (int i = 0; i < 11; ++i) {
         const QVariantMap entry = entries[i].toMap();
         EXPECT_EQ(entry.value("text").toString(), QString::fromUtf8(texts[i]));
-        const QVariantMap target = blocks[entry.value("block").toInt()].toMap();
+        const QVariantMap target = BlockNamed(entry.value("anchor").toString());
         EXPECT_EQ(target.value("name"), entry.value("anchor"));
         EXPECT_EQ(target.value("kind"), "heading") << texts[i];
     }
