@@ -135,6 +135,8 @@ TEST_F(ForecastStripLayout, TheHourlyStripFollowsDraggingANewForecastAndAResize)
     ASSERT_TRUE(tile.loaded) << tile.Warnings().toStdString();
     tile.Set("hourlyForecast", Hours(10));
     const Strip strip = StripOf(tile);
+    // No units yet: no hour label ("Now" included) and no temperature.
+    EXPECT_EQ(ColumnTexts(strip, 10), QStringList({"", "100%", "", "highlight"}));
     const double start = strip.Offset();
     EXPECT_NEAR(start, 10 * strip.Width() / 48, 1e-6);
 
@@ -162,9 +164,22 @@ TEST_F(ForecastStripLayout, TheHourlyStripFollowsDraggingANewForecastAndAResize)
     ASSERT_LT(strip.Width(), before);
     EXPECT_NEAR(strip.Offset(), std::min(20 * strip.Width() / 48, strip.Range()), 1e-6);
 
+    // A box without width when new hours arrive: the position becomes 0, and the resize after
+    // the layout pass scrolls to the current hour.
+    QQuickItem *scene = tile.scene.Root();
+    const double height = scene->height();
+    scene->setHeight(height - (tile.tileItem->height() - 5));
+    tile.scene.Settle();
+    ASSERT_EQ(strip.Width(), 0);
+    tile.Set("hourlyForecast", Hours(12));
+    EXPECT_EQ(strip.ModelOffset(), 0);
+    scene->setHeight(height);
+    tile.scene.Settle();
+    EXPECT_NEAR(strip.Offset(), 12 * strip.Width() / 48, 1e-6);
+
     // The wheel pages one viewport to the right when turned down.
     const double paged = strip.Offset();
-    const QPointF at(centre);
+    const QPointF at = strip.scroller->mapToScene(QPointF(strip.scroller->width() / 2, strip.scroller->height() / 2));
     QWheelEvent wheel{at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false};
     QCoreApplication::sendEvent(window, &wheel);
     tile.scene.Settle();
