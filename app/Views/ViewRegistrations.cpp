@@ -9,6 +9,8 @@ const std::vector<ViewRegistration> &ViewRegistrations()
 {
     static const std::vector<ViewRegistration> list = {
         {QStringLiteral("TabViewModel"), QUrl(QStringLiteral("qrc:/Tavelo/Views/TabView.qml"))},
+        {QStringLiteral("DashboardViewModel"), QUrl(QStringLiteral("qrc:/Tavelo/Views/DashboardView.qml"))},
+        {QStringLiteral("PollenViewModel"), QUrl(QStringLiteral("qrc:/Tavelo/Views/PollenView.qml"))},
         {QStringLiteral("AddLocationModalViewModel"),
          QUrl(QStringLiteral("qrc:/Tavelo/Widgets/AddLocationModal/AddLocationModalView.qml"))},
         {QStringLiteral("PrecipitationViewModel"), QUrl(QStringLiteral("qrc:/Tavelo/Views/PrecipitationView.qml"))},
