@@ -529,3 +529,40 @@ Item {
     EXPECT_STREQ(scene.Find("positioner")->metaObject()->className(), "QQuickGrid");
     ExpectNoWarnings(scene);
 }
+
+// A dashed line is made of rectangles, so a scrolled, clipping viewer hides it like any item.
+TEST_F(QmlItems, DashedLineIsDashedAndClippedByAScrolledViewer)
+{
+    QmlSnapshot scene({200, 100});
+    Load(scene, R"qml(
+Rectangle {
+    width: 200; height: 100; color: "black"
+    Flickable {
+        objectName: "viewer"
+        y: 50; width: 200; height: 50; clip: true
+        contentWidth: 200; contentHeight: 200
+        RectangleShape {
+            objectName: "line"; y: 20; width: 120; height: 2
+            stroke: "white"; strokeThickness: 2; strokeDashArray: [1, 3]
+        }
+    }
+})qml");
+    scene.Settle();
+    QQuickItem *line = scene.Find("line");
+    ASSERT_TRUE(line);
+    std::vector<QRectF> dashes;
+    for (QQuickItem *child : line->childItems())
+        if (child->inherits("QQuickRectangle") && child->isVisible() && child->width() == 2 && child->height() == 2)
+            dashes.push_back(InWindow(child));
+    ASSERT_EQ(dashes.size(), 15u) << "2 px dashes every 8 px along 120 px";
+    EXPECT_EQ(dashes.front(), QRectF(0, 70, 2, 2));
+    EXPECT_EQ(dashes.back(), QRectF(112, 70, 2, 2));
+    EXPECT_EQ(scene.Grab().pixelColor(0, 70), QColor(Qt::white));
+
+    scene.Find("viewer")->setProperty("contentY", 40); // the line now stands above the viewer
+    scene.Settle();
+    const QImage picture = scene.Grab();
+    for (int x = 0; x < 120; ++x)
+        ASSERT_EQ(picture.pixelColor(x, 30), QColor(Qt::black)) << x;
+    ExpectNoWarnings(scene);
+}

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Tavelo.Ui
@@ -38,9 +39,46 @@ Item {
         radius: root.radiusX
     }
 
+    // A dashed line is drawn as plain rectangles: items are clipped by a scrolled viewer, while
+    // the software renderer draws a shape over its clipping ancestors.
+    readonly property bool dashedLine: root.strokeThickness > 0 && root.strokeDashArray.length > 0
+                                       && (root.height <= root.strokeThickness || root.width <= root.strokeThickness)
+
+    // The dashes along the line as [start, length] pairs, in pixels (at most 4096).
+    function dashes() {
+        const t = strokeThickness
+        const pattern = strokeDashArray.length % 2 === 0 ? strokeDashArray : strokeDashArray.concat(strokeDashArray)
+        const length = height <= t ? width : height
+        const period = pattern.reduce((sum, value) => sum + Math.max(0, value), 0) * t
+        const result = []
+        if (!(period > 0) || !(length > 0))
+            return result
+        for (let at = 0, i = 0; at < length && result.length < 4096; i = (i + 2) % pattern.length) {
+            const dash = Math.max(0, pattern[i]) * t
+            if (dash > 0)
+                result.push([at, Math.min(dash, length - at)])
+            at += dash + Math.max(0, pattern[i + 1]) * t
+        }
+        return result
+    }
+
+    Repeater {
+        model: root.dashedLine && root.stroke.a > 0 ? root.dashes() : []
+        delegate: Rectangle {
+            id: dash
+            required property var modelData
+            readonly property bool across: root.height <= root.strokeThickness
+            color: root.stroke
+            x: dash.across ? dash.modelData[0] : (root.width - root.strokeThickness) / 2
+            y: dash.across ? (root.height - root.strokeThickness) / 2 : dash.modelData[0]
+            width: dash.across ? dash.modelData[1] : root.strokeThickness
+            height: dash.across ? root.strokeThickness : dash.modelData[1]
+        }
+    }
+
     Shape {
         anchors.fill: parent
-        visible: root.strokeThickness > 0 && root.stroke.a > 0
+        visible: !root.dashedLine && root.strokeThickness > 0 && root.stroke.a > 0
 
         ShapePath {
             strokeColor: root.stroke

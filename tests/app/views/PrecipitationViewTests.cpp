@@ -223,4 +223,24 @@ TEST_F(PrecipitationViewTest, DashesWithoutTilesAndOnlyTheNoDataTextWithoutData)
     EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
 }
 
+TEST_F(PrecipitationViewTest, ASmallPageScrollsItsCardsAndKeepsTheChartsAtLeastTwoHundredHigh)
+{
+    store->SetHourlyForecast(Hours(0.6));
+    store->SetDailyForecast(Days(1.5));
+    auto vm = Make();
+    QmlSnapshot scene({1000, 480}, Qml::PrepareEngine);
+    ASSERT_TRUE(scene.Load(QUrl("qrc:/Tavelo/Views/PrecipitationView.qml"), Inputs(vm)))
+        << scene.Warnings().join('\n').toStdString();
+    scene.Root()->setSize({1000, 480});
+    scene.Settle();
+    QQuickItem *page = Find(scene, "pageScroller");
+    EXPECT_GT(page->property("contentHeight").toDouble(), page->height());
+    EXPECT_GE(Find(scene, "hourlyChart")->height(), 200);
+    EXPECT_GE(Find(scene, "dailyChart")->height(), 200);
+    page->setProperty("contentY", page->property("contentHeight").toDouble() - page->height());
+    scene.Settle();
+    scene.SavePng("precipitation-page-small-scrolled.png");
+    EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
+}
+
 } // namespace
