@@ -19,7 +19,7 @@ namespace Corvanel::Weather::Stores {
 
 // The two in-window dialogs every page uses: the container hands in its single instances, so
 // every holder shows and drives the same two. A QObject so that layouts can open it.
-class DialogStore final : public QObject
+class DialogStore final : public QObject, public std::enable_shared_from_this<DialogStore>
 {
     Q_OBJECT
     Q_PROPERTY(Corvanel::Weather::ViewModels::ModalDialogViewModel* ModalDialog READ qmlModalDialog CONSTANT)

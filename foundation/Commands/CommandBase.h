@@ -4,11 +4,14 @@
 #include <QObject>
 #include <QVariant>
 
+#include <memory>
+
 namespace Corvanel::Extensions::MVVM::V2 {
 
 // The command contract that bindings use. QML re-reads a parameter-dependent CanExecute by
-// binding to CanExecuteRevision, which changes with every CanExecuteChanged.
-class CommandBase : public QObject
+// binding to CanExecuteRevision, which changes with every CanExecuteChanged. Shared ownership is
+// reachable from the object, so a command written through the meta-object is stored, not dropped.
+class CommandBase : public QObject, public std::enable_shared_from_this<CommandBase>
 {
     Q_OBJECT
     Q_PROPERTY(int CanExecuteRevision READ CanExecuteRevision NOTIFY CanExecuteChanged)
