@@ -2,20 +2,21 @@
 #include "app/Views/ViewRegistrations.h"
 
 #include "app/Controls/ViewTable.h"
+#include "app/Markup/LayoutTable.h"
 
 namespace Corvanel::Weather::Views {
 
 const std::vector<ViewRegistration> &ViewRegistrations()
 {
-    static const std::vector<ViewRegistration> list = {
-        {QStringLiteral("TabViewModel"), QUrl(QStringLiteral("qrc:/Tavelo/Views/TabView.qml"))},
-        {QStringLiteral("DashboardViewModel"), QUrl(QStringLiteral("qrc:/Tavelo/Views/DashboardView.qml"))},
-        {QStringLiteral("PollenViewModel"), QUrl(QStringLiteral("qrc:/Tavelo/Views/PollenView.qml"))},
-        {QStringLiteral("AddLocationModalViewModel"),
-         QUrl(QStringLiteral("qrc:/Tavelo/Widgets/AddLocationModal/AddLocationModalView.qml"))},
-        {QStringLiteral("PrecipitationViewModel"), QUrl(QStringLiteral("qrc:/Tavelo/Views/PrecipitationView.qml"))},
-        {QStringLiteral("WhatsNewViewModel"), QUrl(QStringLiteral("qrc:/Tavelo/Views/WhatsNewView.qml"))},
-    };
+    // Read from the table of layouts, so that a view is entered in one place only.
+    static const std::vector<ViewRegistration> list = [] {
+        std::vector<ViewRegistration> views;
+        for (const Markup::Layout &layout : Markup::Layouts()) {
+            if (layout.ViewModelClass != nullptr && layout.Qml != nullptr)
+                views.push_back({QString::fromLatin1(layout.ViewModelClass), QUrl(QString::fromLatin1(layout.Qml))});
+        }
+        return views;
+    }();
     return list;
 }
 
