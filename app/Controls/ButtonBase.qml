@@ -9,7 +9,9 @@ import Tavelo.Weather
 // style sheet as the pseudo-classes pointerover, pressed, disabled, checked and focus, so a
 // control theme is a set of styles, not code: `style.values` for the button itself and
 // `presenterStyle.values` for its content presenter part. The default look draws those values;
-// a theme may replace background or contentItem.
+// a theme may replace background or contentItem. Below the style sheet, the default look is the
+// button theme's: transparent in every state, the caption in the foreground, lighter under the
+// pointer and while pressed.
 T.Button {
     id: root
 
@@ -41,6 +43,10 @@ T.Button {
         pseudoClasses: root.pseudoClasses
         templatePart: "ContentPresenter"
     }
+    readonly property ControlThemeValues defaultTheme: ControlThemeValues {
+        theme: "Button"
+        pseudoClasses: root.pseudoClasses
+    }
 
     // The binding is attached only once a command is given, so a button that only handles
     // `clicked` keeps its own `enabled`.
@@ -62,12 +68,23 @@ T.Button {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
 
     background: Rectangle {
-        color: root.presenterStyle.values.Background ?? root.style.values.Background ?? "transparent"
-        border.color: root.presenterStyle.values.BorderBrush ?? root.style.values.BorderBrush ?? "transparent"
+        color: root.presenterStyle.values.Background ?? root.style.values.Background
+               ?? root.defaultTheme.values.Background ?? "transparent"
+        border.color: root.presenterStyle.values.BorderBrush ?? root.style.values.BorderBrush
+                      ?? root.defaultTheme.values.BorderBrush ?? "transparent"
         border.width: {
             const thickness = root.style.values.BorderThickness ?? 0
             return Array.isArray(thickness) ? thickness[0] : thickness
         }
         radius: root.style.values.CornerRadius ?? 0
+    }
+
+    contentItem: Text {
+        text: root.text
+        color: root.presenterStyle.values.Foreground ?? root.style.values.Foreground
+               ?? root.defaultTheme.values.Foreground ?? "transparent"
+        font.pixelSize: 14
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
     }
 }

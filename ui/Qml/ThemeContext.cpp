@@ -7,6 +7,7 @@
 #include "ui/Resources/ResourceValues.h"
 #include "ui/Resources/Thickness.h"
 #include "ui/Styles/ApplicationStyles.h"
+#include "ui/Styles/ControlThemes.h"
 
 #include <QLoggingCategory>
 #include <QQmlEngine>
@@ -32,6 +33,7 @@ void ThemeContext::Build(const ApplicationResourceOptions &options)
     StyleResolver styles(BuildApplicationStyles(*host));
     m_host = std::move(host);
     m_styles = std::move(styles);
+    m_themes = ControlThemeSet(BuildControlThemes());
     QObject::connect(m_host.get(), &ResourceHost::ActualThemeVariantChanged, &m_signals, &ThemeSignals::Changed);
 }
 

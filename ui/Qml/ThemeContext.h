@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/Resources/ApplicationResources.h"
+#include "ui/Styles/ControlTheme.h"
 #include "ui/Styles/StyleResolver.h"
 
 #include <QObject>
@@ -34,6 +35,7 @@ public:
     ThemeSignals &Signals() { return m_signals; }
     ResourceHost &Host() { return *m_host; }
     StyleResolver &Styles() { return m_styles; }
+    ControlThemeSet &Themes() { return m_themes; }
 
     // A resource in the form QML uses: colours and brushes as they are, a thickness as
     // [left, top, right, bottom], a font family as its family name, a bitmap as an image
@@ -49,6 +51,7 @@ private:
     ThemeSignals m_signals;
     std::unique_ptr<ResourceHost> m_host;
     StyleResolver m_styles;
+    ControlThemeSet m_themes;
 };
 
 // Makes an engine ready for the module: the qrc import path and the image providers.

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+import Tavelo.Controls
+
+// The preferences' radio button at least 200 wide.
+PreferencesRadioButton {
+    themeKey: "PreferencesWideRadioButton"
+}

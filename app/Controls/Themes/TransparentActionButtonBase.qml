@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tavelo.Ui
+import Tavelo.Controls
+
+// The rounded, semi-transparent pill of the action buttons: the theme's plain setters and its
+// pointer-over, pressed and disabled states, read as data. Style classes on the button outrank
+// the theme's states; a value a layout sets on the button outranks both. The three action
+// buttons differ in their theme key and caption.
+ButtonBase {
+    id: root
+
+    property string themeKey: "TransparentActionButtonTheme"
+    readonly property ControlThemeValues theme: ControlThemeValues {
+        theme: root.themeKey
+        pseudoClasses: root.pseudoClasses
+    }
+    readonly property var themeValues: theme.values
+
+    property color backgroundColor: root.style.values.Background ?? root.themeValues.Background ?? "transparent"
+    property color borderColor: root.style.values.BorderBrush ?? root.themeValues.BorderBrush ?? "transparent"
+    property real borderWidth: (root.style.values.BorderThickness ?? root.themeValues.BorderThickness ?? [0])[0]
+    property real cornerRadius: root.style.values.CornerRadius ?? root.themeValues.CornerRadius ?? 0
+    readonly property var themePadding: root.style.values.Padding ?? root.themeValues.Padding ?? [0, 0, 0, 0]
+    property real minimumWidth: root.themeValues.MinWidth ?? 0
+
+    leftPadding: root.themePadding[0]
+    topPadding: root.themePadding[1]
+    rightPadding: root.themePadding[2]
+    bottomPadding: root.themePadding[3]
+    opacity: root.themeValues.Opacity ?? 1
+    implicitHeight: root.themeValues.Height ?? (implicitContentHeight + topPadding + bottomPadding)
+    implicitWidth: Math.max(root.minimumWidth, implicitContentWidth + leftPadding + rightPadding)
+    Element.minWidth: root.minimumWidth
+
+    // This qmllint does not know the mouse area's button and cursor types; the lines are right.
+    MouseArea {
+        objectName: "cursor"
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton // qmllint disable
+        cursorShape: root.themeValues.Cursor === "Hand" ? Qt.PointingHandCursor : Qt.ArrowCursor // qmllint disable
+    }
+
+    background: Rectangle {
+        objectName: "PART_RootBorder"
+        color: root.backgroundColor
+        border.color: root.borderColor
+        border.width: root.borderWidth
+        radius: root.cornerRadius
+    }
+}
