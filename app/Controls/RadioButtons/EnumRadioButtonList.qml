@@ -41,6 +41,8 @@ GridPanel {
 
         Repeater {
             id: repeater
+            // Its delegates belong to the row; the repeater itself takes no slot in it.
+            visible: false
             model: root.itemsSource
             delegate: EnumRadioButtonItem {
                 list: root
