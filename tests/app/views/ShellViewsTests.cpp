@@ -118,7 +118,7 @@ TEST_F(ViewsTest, DesktopWindowKeepsItsFrameAtTheReferenceSize)
     EXPECT_EQ(window->title(), QStringLiteral("Tavelo Forecast - Single-View Weather Dashboard v1.3.0"));
     EXPECT_FALSE(window->icon().isNull());
     EXPECT_FALSE(Find(window, "moveArea")->property("enabled").toBool());
-    // The router shows the tab menu; the dashboard's page has no view yet, so it stays empty.
+    // The router shows the tab menu.
     EXPECT_NE(Find(window, "tab_DASHBOARD"), nullptr);
     EXPECT_EQ(QGuiApplication::topLevelWindows().count(), 2); // the recorder's hidden window and this one
     SavePng(window, "shell-desktop.png");
@@ -244,6 +244,8 @@ TEST_F(ViewsTest, EachShowingOfATabBuildsANewPageViewAndActivatesItsViewModel)
     QTemporaryDir folder;
     ShellFixture shell(true);
     ShellViews views(App::Lifetime::Desktop, shell.Root());
+    // Only these two pages have views here, whatever the program's list holds.
+    Controls::ViewTable::Clear();
     Controls::ViewTable::Register("DashboardViewModel", WritePage(folder, "DashboardPage"));
     Controls::ViewTable::Register("PrecipitationViewModel", WritePage(folder, "PrecipitationPage"));
     QQuickWindow *window = views.Window();
