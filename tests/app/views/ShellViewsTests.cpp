@@ -32,6 +32,13 @@ using Views::ShellViews;
 
 namespace {
 
+// The offscreen screen is the reference size, so a maximised kiosk window is 1280x800. Set
+// before the test application exists.
+const bool ReferenceScreen = [] {
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + TAVELO_OFFSCREEN_SCREEN);
+    return true;
+}();
+
 // Bindings, polish and a frame of `window`, with a bound on the wait.
 void Settle(QQuickWindow *window)
 {
@@ -134,6 +141,7 @@ TEST_F(ViewsTest, KioskWindowIsFramelessMaximisedAndMovedOnlyByLeftPressesNothin
 
     EXPECT_TRUE(window->flags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window->visibility(), QWindow::Maximized);
+    EXPECT_EQ(window->size(), QSize(1280, 800)) << "the whole reference screen";
     QQuickItem *moveArea = Find(window, "moveArea");
     ASSERT_TRUE(moveArea->property("enabled").toBool());
     QSignalSpy moves(moveArea, SIGNAL(pressed(QQuickMouseEvent *)));
