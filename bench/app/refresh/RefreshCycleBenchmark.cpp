@@ -5,6 +5,9 @@
 //   run in parallel, so the ratio should stay close to 1.
 // - 1,000 cycles without delay: resident memory after the first 10, after 100 and after the last,
 //   so that growth shows (glibc's per-thread arenas add some; MALLOC_ARENA_MAX=1 shows the rest).
+// - 10,000 cycles without delay, sampled after malloc_trim: the bytes the heap holds in use
+//   (what the program has allocated and not freed) beside the resident memory, so that growth
+//   of the one tells a leak from the allocator's keeping of freed pages in the other.
 #include "app/Composition/OpenMeteoWeatherProviders.h"
 #include "app/Services/WeatherBackgroundService.h"
 
@@ -19,6 +22,7 @@
 
 #include <QTemporaryDir>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -179,6 +183,41 @@ void BM_ThousandCyclesResidentMemory(benchmark::State &state)
                 after10, after100, after1000, after1000 - after10, after1000 - after100);
 }
 BENCHMARK(BM_ThousandCyclesResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// After malloc_trim: what the heap holds in use (all arenas), in KiB.
+double HeapInUseKiB()
+{
+    malloc_trim(0);
+    return static_cast<double>(mallinfo2().uordblks) / 1024.0;
+}
+
+void BM_TenThousandCyclesHeapInUse(benchmark::State &state)
+{
+    constexpr int Samples[] = {100, 1000, 5000, 10000};
+    double heap[std::size(Samples)] = {}, resident[std::size(Samples)] = {};
+    for (auto _ : state) {
+        Rig rig(0ms);
+        std::size_t next = 0;
+        for (int i = 1; i <= Samples[std::size(Samples) - 1]; ++i) {
+            rig.Cycle();
+            rig.server->ClearRequests();
+            if (i == Samples[next]) {
+                heap[next] = HeapInUseKiB();
+                resident[next] = ResidentKiB();
+                ++next;
+            }
+        }
+    }
+    std::printf("10,000 cycles without delay, after malloc_trim:\n");
+    for (std::size_t i = 0; i < std::size(Samples); ++i)
+        std::printf("  after %5d: heap in use %8.0f KiB, resident %8.0f KiB\n", Samples[i], heap[i], resident[i]);
+    const double cycles = Samples[std::size(Samples) - 1] - Samples[0];
+    std::printf("  per cycle since %d: heap in use %+.3f KiB, resident %+.3f KiB\n", Samples[0],
+                (heap[std::size(Samples) - 1] - heap[0]) / cycles, (resident[std::size(Samples) - 1] - resident[0]) / cycles);
+    state.counters["heap_growth_per_cycle_KiB"] = (heap[std::size(Samples) - 1] - heap[0]) / cycles;
+    state.counters["rss_growth_per_cycle_KiB"] = (resident[std::size(Samples) - 1] - resident[0]) / cycles;
+}
+BENCHMARK(BM_TenThousandCyclesHeapInUse)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

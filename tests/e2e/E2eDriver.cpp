@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+// The program itself with a driver for the end-to-end test: once the first refresh has been
+// applied it selects every visible tab in turn, and for each writes the window's picture
+// (<tab>.png) and the texts of its visible items (<tab>.txt, one a line) into the folder
+// TAVELO_E2E_OUTPUT names; tabs.txt lists the tabs it visited. Then it ends through the
+// program's normal exit path. Without TAVELO_E2E_OUTPUT it is the program unchanged.
+#include "app/Composition/ServiceExtensions.h"
+#include "app/Hosting/Program.h"
+#include "app/Hosting/ServiceProvider.h"
+#include "app/Stores/StatusStore.h"
+#include "app/Stores/WeatherDataStore.h"
+#include "app/ViewModels/TabViewModel.h"
+#include "app/Views/ShellViews.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using namespace Corvanel::Weather;
+
+// Long enough for a page to load and its 0.2 s transitions to end.
+constexpr int SettleMs = 1500;
+
+QQuickItem *FindItem(QQuickItem *item, const QString &name)
+{
+    if (item == nullptr || item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = FindItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void CollectTexts(QQuickItem *item, QStringList &texts)
+{
+    if (item == nullptr || !item->isVisible() || item->opacity() <= 0)
+        return;
+    const QVariant text = item->property("text");
+    if (text.typeId() == QMetaType::QString && !text.toString().isEmpty())
+        texts.append(text.toString());
+    for (QQuickItem *child : item->childItems())
+        CollectTexts(child, texts);
+}
+
+bool WriteText(const QString &path, const QStringList &lines)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write((lines.join('\n') + '\n').toUtf8()) >= 0;
+}
+
+class Driver : public QObject
+{
+public:
+    Driver(QQuickWindow *window, ViewModels::TabViewModel *tabs, QString output)
+        : QObject(window), _window(window), _tabs(tabs), _output(std::move(output))
+    {
+    }
+
+    void Next()
+    {
+        const auto &items = *_tabs->Tabs();
+        while (_index < items.Count() && !items.At(_index)->IsVisible())
+            ++_index;
+        if (_index >= items.Count()) {
+            Finish(WriteText(QDir(_output).filePath(QStringLiteral("tabs.txt")), _visited));
+            return;
+        }
+        _tabs->SetSelectedItem(items.At(_index));
+        QTimer::singleShot(SettleMs, this, [this] { Capture(); });
+    }
+
+private:
+    void Capture()
+    {
+        const QString name = _tabs->Tabs()->At(_index)->Text().toLower();
+        QStringList texts;
+        CollectTexts(_window->contentItem(), texts);
+        const QDir folder(_output);
+        if (!_window->grabWindow().save(folder.filePath(name + QStringLiteral(".png")))
+            || !WriteText(folder.filePath(name + QStringLiteral(".txt")), texts)) {
+            Finish(false);
+            return;
+        }
+        _visited.append(name);
+        ++_index;
+        Next();
+    }
+
+    static void Finish(bool written)
+    {
+        if (!written)
+            std::fprintf(stderr, "the end-to-end driver could not write its output\n");
+        QCoreApplication::exit(written ? 0 : 3);
+    }
+
+    QQuickWindow *_window;
+    ViewModels::TabViewModel *_tabs;
+    QString _output;
+    QStringList _visited;
+    int _index = 0;
+};
+
+std::shared_ptr<void> ShowAndDrive(App::Lifetime lifetime, Hosting::ServiceProvider &services)
+{
+    auto views = Views::ShellViews::Show(lifetime, services);
+    const QString output = qEnvironmentVariable("TAVELO_E2E_OUTPUT");
+    if (output.isEmpty())
+        return views;
+    QQuickWindow *window = static_cast<Views::ShellViews *>(views.get())->Window();
+    auto status = services.GetRequiredService<Stores::StatusStore>();
+    auto weather = services.GetRequiredService<Stores::WeatherDataStore>();
+    auto *poll = new QTimer(window);
+    QObject::connect(poll, &QTimer::timeout, window, [window, status, weather, poll, output] {
+        if (status->IsLoading() || !weather->CurrentForecast())
+            return;
+        poll->stop();
+        QQuickItem *host = FindItem(window->contentItem(), QStringLiteral("PART_SelectedContentHost"));
+        auto *tabs = host && host->parentItem()
+                         ? qobject_cast<ViewModels::TabViewModel *>(host->parentItem()->property("dataContext").value<QObject *>())
+                         : nullptr;
+        if (tabs == nullptr) {
+            std::fprintf(stderr, "the end-to-end driver found no tab view\n");
+            QCoreApplication::exit(3);
+            return;
+        }
+        (new Driver(window, tabs, output))->Next();
+    });
+    poll->start(20);
+    return views;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    using Services::ServiceExtensions;
+    return Program::Main(
+        argc, argv,
+        [](Hosting::ServiceCollection &services) {
+            ServiceExtensions::RegisterViewModels(ServiceExtensions::RegisterCoreServices(services));
+        },
+        &ShowAndDrive);
+}

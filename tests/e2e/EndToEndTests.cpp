@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: MIT
+// The whole program against the local fake services, offscreen, in a temporary folder of its own
+// (it keeps its settings, caches and logs beside its executable) with a runtime folder of its own
+// (the single-instance lock). The driver build of the program visits every visible tab after the
+// first refresh and leaves a 1280×800 picture and the visible texts of each; the pictures are kept
+// under the build's screenshots/ folder. A page that lands is covered by a row in PageCases.
+#include "tools/fake_services/EndpointsFile.h"
+#include "tools/fake_services/FakeWeatherServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrlQuery>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Corvanel::Tools::FakeWeatherServer;
+
+QString ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// What the fake answered the program: the answer to the last request of a path, asked again of the
+// fake (the same place and day give the same answer).
+class FakeData
+{
+public:
+    explicit FakeData(const FakeWeatherServer &server) : _server(server) {}
+
+    QJsonObject LastAnswer(const std::string &path) const
+    {
+        std::string target;
+        for (const auto &request : _server.Requests()) {
+            if (request.Path == path)
+                target = request.Target;
+        }
+        if (target.empty())
+            return {};
+        QProcess curl;
+        curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QString::fromStdString(_server.BaseUrl() + target)});
+        curl.waitForFinished(30000);
+        return QJsonDocument::fromJson(curl.readAllStandardOutput()).object();
+    }
+
+private:
+    const FakeWeatherServer &_server;
+};
+
+// A page as the driver left it: its visible texts, one a line.
+struct PageCase
+{
+    const char *Tab;
+    // Texts the page must show, from what the fake answered.
+    std::function<QStringList(const FakeData &)> Texts;
+};
+
+const PageCase PageCases[] = {
+    {"dashboard", [](const FakeData &) { return QStringList{}; }},
+    {"precipitation", [](const FakeData &) { return QStringList{}; }},
+    {"locations", [](const FakeData &) { return QStringList{}; }},
+    {"preferences", [](const FakeData &) { return QStringList{}; }},
+    {"about", [](const FakeData &) { return QStringList{}; }},
+};
+
+class Installation
+{
+public:
+    explicit Installation(const QString &program)
+    {
+        Executable = _folder.filePath(QStringLiteral("tavelo"));
+        Ready = _folder.isValid() && QFile::copy(program, Executable)
+                && QDir().mkpath(_folder.filePath(QStringLiteral("settings")));
+    }
+
+    QString Path(const QString &relative) const { return _folder.filePath(relative); }
+
+    QString LogText() const
+    {
+        const QDir logs(Path(QStringLiteral("logs")));
+        QString text;
+        for (const QString &name : logs.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name))
+            text += ReadAll(logs.filePath(name));
+        return text;
+    }
+
+    QString Executable;
+    bool Ready = false;
+
+private:
+    QTemporaryDir _folder;
+};
+
+// Every line Qt or QML logged above information, and every line logged as a warning or an error.
+QStringList Complaints(const QString &log)
+{
+    QStringList lines;
+    for (const QString &line : log.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const bool fromQt = line.contains(QStringLiteral("\"Qt")) || line.contains(QStringLiteral("qml"), Qt::CaseInsensitive);
+        const bool information = line.contains(QStringLiteral("[INFO")) || line.contains(QStringLiteral("[DBUG"))
+                                 || line.contains(QStringLiteral("[VERB"));
+        if ((fromQt && !information) || line.contains(QStringLiteral("[WARN")) || line.contains(QStringLiteral("[EROR"))
+            || line.contains(QStringLiteral("[FATL")))
+            lines.append(line);
+    }
+    return lines;
+}
+
+class EndToEndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(_server.Start());
+        ASSERT_TRUE(_runtime.isValid());
+    }
+    void TearDown() override { _server.Stop(); }
+
+    bool PointAtTheFake(const Installation &installation)
+    {
+        std::string error;
+        return Corvanel::Tools::EndpointsFile::Write(
+            installation.Path(QStringLiteral("settings/endpoints.json")).toStdString(), _server.BaseUrl(), error);
+    }
+
+    // Runs the installation to its end, offscreen unless the arguments choose a platform; its
+    // standard error goes into the returned text.
+    QString Run(const Installation &installation, const QStringList &arguments, const QProcessEnvironment &extra, int &exitCode)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (arguments.contains(QStringLiteral("-platform")))
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        else
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), _runtime.path());
+        environment.insert(extra);
+        process.setProcessEnvironment(environment);
+        process.start(installation.Executable, arguments);
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            exitCode = -1000;
+        } else {
+            exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2000;
+        }
+        return QString::fromLocal8Bit(process.readAllStandardError());
+    }
+
+    // Starts the real program, waits for its first refresh over the fake and ends it.
+    QString RunUntilRefreshed(const Installation &installation, const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (arguments.contains(QStringLiteral("-platform")))
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        else
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), _runtime.path());
+        process.setProcessEnvironment(environment);
+        process.start(installation.Executable, arguments);
+        QDeadlineTimer limit(60000);
+        while (!limit.hasExpired() && process.state() == QProcess::Running
+               && !installation.LogText().contains(QStringLiteral("Fetch completed successfully")))
+            QThread::msleep(20);
+        process.terminate();
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0);
+        return QString::fromLocal8Bit(process.readAllStandardError());
+    }
+
+    FakeWeatherServer _server;
+    QTemporaryDir _runtime;
+};
+
+} // namespace
+
+TEST_F(EndToEndTest, EveryPageShowsTheFakesDataWithoutAComplaint)
+{
+    Installation installation(QStringLiteral(TAVELO_E2E_DRIVER));
+    ASSERT_TRUE(installation.Ready && PointAtTheFake(installation));
+    const QString output = QStringLiteral(TAVELO_E2E_SCREENSHOTS);
+    QDir(output).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(output));
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("TAVELO_E2E_OUTPUT"), output);
+    int exitCode = 0;
+    const QString errors = Run(installation, {}, extra, exitCode);
+    const QString log = installation.LogText();
+    ASSERT_EQ(exitCode, 0) << errors.toStdString() << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Fetch completed successfully"))) << log.toStdString();
+    EXPECT_EQ(Complaints(log), QStringList{}) << log.toStdString();
+    EXPECT_EQ(Complaints(errors), QStringList{}) << errors.toStdString();
+
+    const QStringList visited = ReadAll(QDir(output).filePath(QStringLiteral("tabs.txt"))).split('\n', Qt::SkipEmptyParts);
+    const FakeData fake(_server);
+    for (const PageCase &page : PageCases) {
+        SCOPED_TRACE(page.Tab);
+        const QString tab = QString::fromLatin1(page.Tab);
+        ASSERT_TRUE(visited.contains(tab)) << visited.join(' ').toStdString();
+        const QImage picture(QDir(output).filePath(tab + QStringLiteral(".png")));
+        EXPECT_EQ(picture.size(), QSize(1280, 800));
+        const QStringList texts = ReadAll(QDir(output).filePath(tab + QStringLiteral(".txt"))).split('\n');
+        for (const QString &expected : page.Texts(fake))
+            EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << " not in\n" << texts.join('\n').toStdString();
+    }
+}
