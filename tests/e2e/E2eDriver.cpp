@@ -2,8 +2,8 @@
 // The program itself with a driver for the end-to-end test: once the first refresh has been
 // applied it selects every visible tab in turn, and for each writes the window's picture
 // (<tab>.png) and the texts of its visible items (<tab>.txt, one a line) into the folder
-// TAVELO_E2E_OUTPUT names; tabs.txt lists the tabs it visited. Then it ends through the
-// program's normal exit path. Without TAVELO_E2E_OUTPUT it is the program unchanged.
+// TAVELO_E2E_OUTPUT names; tabs.txt lists the tabs it visited, window.txt how the window was
+// shown. Then it ends through the program's normal exit path. Without TAVELO_E2E_OUTPUT it is the program unchanged.
 #include "app/Composition/ServiceExtensions.h"
 #include "app/Hosting/Program.h"
 #include "app/Hosting/ServiceProvider.h"
@@ -72,7 +72,13 @@ public:
         while (_index < items.Count() && !items.At(_index)->IsVisible())
             ++_index;
         if (_index >= items.Count()) {
-            Finish(WriteText(QDir(_output).filePath(QStringLiteral("tabs.txt")), _visited));
+            const QDir folder(_output);
+            const QStringList window{
+                QStringLiteral("frameless %1").arg(_window->flags().testFlag(Qt::FramelessWindowHint) ? 1 : 0),
+                QStringLiteral("visibility %1").arg(static_cast<int>(_window->visibility())),
+                QStringLiteral("size %1x%2").arg(_window->width()).arg(_window->height())};
+            Finish(WriteText(folder.filePath(QStringLiteral("tabs.txt")), _visited)
+                   && WriteText(folder.filePath(QStringLiteral("window.txt")), window));
             return;
         }
         _tabs->SetSelectedItem(items.At(_index));

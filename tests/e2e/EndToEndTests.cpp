@@ -8,6 +8,7 @@
 #include "tools/fake_services/FakeWeatherServer.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -49,10 +50,9 @@ public:
         }
         if (target.empty())
             return {};
-        QProcess curl;
-        curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QString::fromStdString(_server.BaseUrl() + target)});
-        curl.waitForFinished(30000);
-        return QJsonDocument::fromJson(curl.readAllStandardOutput()).object();
+        httplib::Client client("127.0.0.1", _server.Port());
+        const auto answer = client.Get(target);
+        return answer ? QJsonDocument::fromJson(QByteArray::fromStdString(answer->body)).object() : QJsonObject{};
     }
 
 private:
@@ -67,12 +67,19 @@ struct PageCase
     std::function<QStringList(const FakeData &)> Texts;
 };
 
+// The status bar, on every page: the selected place (the default one).
+QStringList ShellTexts(const FakeData &)
+{
+    return {QStringLiteral("Shepherdstown, WV, 25443, US [39.4301, -77.80416]")};
+}
+
 const PageCase PageCases[] = {
-    {"dashboard", [](const FakeData &) { return QStringList{}; }},
-    {"precipitation", [](const FakeData &) { return QStringList{}; }},
-    {"locations", [](const FakeData &) { return QStringList{}; }},
-    {"preferences", [](const FakeData &) { return QStringList{}; }},
-    {"about", [](const FakeData &) { return QStringList{}; }},
+    // The refresh interval only where the refresh button is usable.
+    {"dashboard", [](const FakeData &fake) { return ShellTexts(fake) << QStringLiteral("15 Minute Refresh"); }},
+    {"precipitation", ShellTexts},
+    {"locations", ShellTexts},
+    {"preferences", ShellTexts},
+    {"about", ShellTexts},
 };
 
 class Installation
@@ -171,6 +178,7 @@ protected:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), _runtime.path());
         process.setProcessEnvironment(environment);
         process.start(installation.Executable, arguments);
+        EXPECT_TRUE(process.waitForStarted(30000));
         QDeadlineTimer limit(60000);
         while (!limit.hasExpired() && process.state() == QProcess::Running
                && !installation.LogText().contains(QStringLiteral("Fetch completed successfully")))
@@ -181,39 +189,79 @@ protected:
         return QString::fromLocal8Bit(process.readAllStandardError());
     }
 
+    // The preferences the program writes on its first run, with the desktop-mode preference off.
+    bool WriteKioskPreferences(const Installation &installation)
+    {
+        Installation first(QStringLiteral(TAVELO_EXECUTABLE));
+        if (!first.Ready || !PointAtTheFake(first))
+            return false;
+        RunUntilRefreshed(first, {});
+        QJsonObject preferences = QJsonDocument::fromJson(ReadAll(first.Path(QStringLiteral("settings/preferences.json"))).toUtf8()).object();
+        if (!preferences.contains(QStringLiteral("is_desktop_mode")))
+            return false;
+        preferences.insert(QStringLiteral("is_desktop_mode"), false);
+        QFile file(installation.Path(QStringLiteral("settings/preferences.json")));
+        return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(preferences).toJson()) > 0;
+    }
+
     FakeWeatherServer _server;
     QTemporaryDir _runtime;
 };
 
 } // namespace
 
+// The desktop window, kiosk mode (the desktop-mode preference off) and the framebuffer path with
+// the platform given on the command line. Each run's pictures go to screenshots/<run>/.
 TEST_F(EndToEndTest, EveryPageShowsTheFakesDataWithoutAComplaint)
 {
-    Installation installation(QStringLiteral(TAVELO_E2E_DRIVER));
-    ASSERT_TRUE(installation.Ready && PointAtTheFake(installation));
-    const QString output = QStringLiteral(TAVELO_E2E_SCREENSHOTS);
-    QDir(output).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(output));
-    QProcessEnvironment extra;
-    extra.insert(QStringLiteral("TAVELO_E2E_OUTPUT"), output);
-    int exitCode = 0;
-    const QString errors = Run(installation, {}, extra, exitCode);
-    const QString log = installation.LogText();
-    ASSERT_EQ(exitCode, 0) << errors.toStdString() << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("Fetch completed successfully"))) << log.toStdString();
-    EXPECT_EQ(Complaints(log), QStringList{}) << log.toStdString();
-    EXPECT_EQ(Complaints(errors), QStringList{}) << errors.toStdString();
+    struct Run {
+        const char *Name;
+        QStringList Arguments;
+        bool DesktopMode;
+        QStringList Window; // window.txt: frameless, QWindow::Visibility, size
+    };
+    const QString screen = QStringLiteral("offscreen:configfile=" TAVELO_E2E_SCREEN);
+    const Run runs[] = {
+        {"desktop", {}, true, {"frameless 0", "visibility 2", "size 1280x800"}},
+        {"kiosk", {}, false, {"frameless 1", "visibility 4", "size 1280x800"}},
+        {"drm", {QStringLiteral("--drm"), QStringLiteral("-platform"), screen}, true,
+         {"frameless 1", "visibility 5", "size 1280x800"}},
+    };
+    for (const Run &run : runs) {
+        SCOPED_TRACE(run.Name);
+        Installation installation(QStringLiteral(TAVELO_E2E_DRIVER));
+        ASSERT_TRUE(installation.Ready && PointAtTheFake(installation));
+        if (!run.DesktopMode) {
+            ASSERT_TRUE(WriteKioskPreferences(installation));
+        }
+        const QString output = QStringLiteral(TAVELO_E2E_SCREENSHOTS "/") + QLatin1String(run.Name);
+        QDir(output).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(output));
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("TAVELO_E2E_OUTPUT"), output);
+        if (!run.Arguments.contains(QStringLiteral("-platform")))
+            extra.insert(QStringLiteral("QT_QPA_PLATFORM"), screen);
+        _server.ClearRequests();
+        int exitCode = 0;
+        const QString errors = this->Run(installation, run.Arguments, extra, exitCode);
+        const QString log = installation.LogText();
+        ASSERT_EQ(exitCode, 0) << errors.toStdString() << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("Fetch completed successfully"))) << log.toStdString();
+        EXPECT_EQ(Complaints(log), QStringList{}) << log.toStdString();
+        EXPECT_EQ(Complaints(errors), QStringList{}) << errors.toStdString();
+        EXPECT_EQ(ReadAll(QDir(output).filePath(QStringLiteral("window.txt"))).split('\n', Qt::SkipEmptyParts), run.Window);
 
-    const QStringList visited = ReadAll(QDir(output).filePath(QStringLiteral("tabs.txt"))).split('\n', Qt::SkipEmptyParts);
-    const FakeData fake(_server);
-    for (const PageCase &page : PageCases) {
-        SCOPED_TRACE(page.Tab);
-        const QString tab = QString::fromLatin1(page.Tab);
-        ASSERT_TRUE(visited.contains(tab)) << visited.join(' ').toStdString();
-        const QImage picture(QDir(output).filePath(tab + QStringLiteral(".png")));
-        EXPECT_EQ(picture.size(), QSize(1280, 800));
-        const QStringList texts = ReadAll(QDir(output).filePath(tab + QStringLiteral(".txt"))).split('\n');
-        for (const QString &expected : page.Texts(fake))
-            EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << " not in\n" << texts.join('\n').toStdString();
+        const QStringList visited = ReadAll(QDir(output).filePath(QStringLiteral("tabs.txt"))).split('\n', Qt::SkipEmptyParts);
+        const FakeData fake(_server);
+        for (const PageCase &page : PageCases) {
+            SCOPED_TRACE(page.Tab);
+            const QString tab = QString::fromLatin1(page.Tab);
+            ASSERT_TRUE(visited.contains(tab)) << visited.join(' ').toStdString();
+            const QImage picture(QDir(output).filePath(tab + QStringLiteral(".png")));
+            EXPECT_EQ(picture.size(), QSize(1280, 800));
+            const QStringList texts = ReadAll(QDir(output).filePath(tab + QStringLiteral(".txt"))).split('\n');
+            for (const QString &expected : page.Texts(fake))
+                EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << " not in\n" << texts.join('\n').toStdString();
+        }
     }
 }
