@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Time from the process start to the root view's first frame, and resident memory after the
-// first refresh, for the program against the local fake services: offscreen and on a virtual X
-// display, with the renderer the program chooses and with OpenGL forced (Mesa's software
-// rasteriser here), without and with today's caches. Five runs each; medians printed.
+// The whole program against the local fake services, five runs each, medians printed side by side:
+// - time from the process start to the root view's first frame and resident memory after the
+//   first refresh, offscreen and on a virtual X display, with the renderer the program chooses
+//   and with OpenGL forced (Mesa's software rasteriser here), without and with today's caches;
+// - resident memory after the first refresh and after 1,000 refresh cycles against the fake
+//   without delay;
+// - CPU time and frames drawn over 60 s idle with the window shown (the five runs at once, each
+//   in a folder of its own; pass the seconds as the first argument to measure a shorter time).
 #include "tools/fake_services/EndpointsFile.h"
 #include "tools/fake_services/FakeWeatherServer.h"
 
@@ -17,6 +21,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,12 +38,6 @@ long long MonotonicNs()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-struct Sample
-{
-    double FirstFrameMs = 0;
-    double ResidentMb = 0;
-};
-
 struct Configuration
 {
     const char *Name;
@@ -52,42 +52,156 @@ double Median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-std::optional<Sample> RunOnce(const QString &program, const QString &runtime, const Configuration &c)
+// A copy of the probe in a folder of its own, pointed at the fake, with a runtime folder of its own
+// (the single-instance lock), so that copies can run at once.
+class Installation
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
-    environment.remove(QStringLiteral("QSG_RHI_BACKEND"));
-    if (c.VirtualX) {
-        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(VirtualDisplay));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    } else {
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+public:
+    Installation(const std::string &fakeBaseUrl)
+    {
+        Program = _folder.filePath(QStringLiteral("tavelo"));
+        std::string error;
+        Ready = _folder.isValid() && _runtime.isValid() && QFile::copy(QStringLiteral(TAVELO_STARTUP_PROBE), Program)
+                && QDir().mkpath(_folder.filePath(QStringLiteral("settings")))
+                && Corvanel::Tools::EndpointsFile::Write(_folder.filePath(QStringLiteral("settings/endpoints.json")).toStdString(),
+                                                         fakeBaseUrl, error);
     }
-    if (c.ForceOpenGl)
-        environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
 
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    const long long started = MonotonicNs();
-    process.start(program, {});
-    if (!process.waitForFinished(60000)) {
+    void RemoveCaches() const { QDir(_folder.filePath(QStringLiteral("cache"))).removeRecursively(); }
+
+    // Starts the probe; mode as TAVELO_PROBE_MODE.
+    std::unique_ptr<QProcess> Start(const Configuration &c, const QString &mode = {}, int idleSeconds = 0) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), _runtime.path());
+        environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+        environment.remove(QStringLiteral("QSG_RHI_BACKEND"));
+        if (c.VirtualX) {
+            environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(VirtualDisplay));
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        } else {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        }
+        if (c.ForceOpenGl)
+            environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
+        if (!mode.isEmpty())
+            environment.insert(QStringLiteral("TAVELO_PROBE_MODE"), mode);
+        if (idleSeconds > 0)
+            environment.insert(QStringLiteral("TAVELO_PROBE_IDLE_S"), QString::number(idleSeconds));
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::SeparateChannels);
+        process->start(Program, {});
+        return process;
+    }
+
+    QString Program;
+    bool Ready = false;
+
+private:
+    QTemporaryDir _folder;
+    QTemporaryDir _runtime;
+};
+
+using Marks = std::map<QByteArray, long long>;
+
+// The "name value" lines the probe printed, once it has ended; nothing when it failed.
+std::optional<Marks> Finish(QProcess &process, int limitMs)
+{
+    if (!process.waitForFinished(limitMs)) {
         process.kill();
         process.waitForFinished();
         return std::nullopt;
     }
-    std::optional<long long> frame;
-    std::optional<long long> resident;
+    Marks marks;
     for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
-        if (line.startsWith("first-frame-ns "))
-            frame = line.mid(15).toLongLong();
-        else if (line.startsWith("rss-kb "))
-            resident = line.mid(7).toLongLong();
+        const auto space = line.indexOf(' ');
+        if (space > 0)
+            marks[line.left(space)] = line.mid(space + 1).toLongLong();
     }
-    if (!frame || !resident)
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
-    return Sample{(*frame - started) / 1e6, *resident / 1024.0};
+    return marks;
+}
+
+// The medians of the named marks over the runs that printed them all.
+std::optional<std::vector<double>> Medians(const std::vector<Marks> &runs, const std::vector<const char *> &names)
+{
+    std::vector<std::vector<double>> values(names.size());
+    for (const Marks &marks : runs) {
+        const bool complete = std::all_of(names.begin(), names.end(), [&](const char *n) { return marks.count(n) > 0; });
+        if (!complete)
+            continue;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            values[i].push_back(static_cast<double>(marks.at(names[i])));
+    }
+    if (values.empty() || values[0].empty())
+        return std::nullopt;
+    std::vector<double> medians;
+    for (auto &v : values)
+        medians.push_back(Median(v));
+    return medians;
+}
+
+void StartUp(const Installation &installation, const Configuration &c)
+{
+    if (c.Caches)
+        if (auto p = installation.Start(c))
+            Finish(*p, 60000); // fills today's caches
+    std::vector<double> frames;
+    std::vector<Marks> runs;
+    for (int run = 0; run < Runs; ++run) {
+        if (!c.Caches)
+            installation.RemoveCaches();
+        const long long started = MonotonicNs();
+        auto process = installation.Start(c);
+        if (auto marks = Finish(*process, 60000); marks && marks->count("first-frame-ns")) {
+            (*marks)["first-frame-ns"] -= started;
+            runs.push_back(*marks);
+        }
+    }
+    if (const auto m = Medians(runs, {"first-frame-ns", "rss-kb"}))
+        std::printf("%-44s %16.1f %16.1f\n", c.Name, (*m)[0] / 1e6, (*m)[1] / 1024.0);
+    else
+        std::printf("%-44s %16s %16s\n", c.Name, "failed", "-");
+    std::fflush(stdout);
+}
+
+void Cycles(const Installation &installation, const Configuration &c)
+{
+    std::vector<Marks> runs;
+    for (int run = 0; run < Runs; ++run) {
+        installation.RemoveCaches();
+        auto process = installation.Start(c, QStringLiteral("cycles"));
+        if (auto marks = Finish(*process, 300000))
+            runs.push_back(*marks);
+    }
+    if (const auto m = Medians(runs, {"rss-kb", "rss-cycles-kb"}))
+        std::printf("%-44s %16.1f %16.1f %+16.0f\n", c.Name, (*m)[0] / 1024.0, (*m)[1] / 1024.0, (*m)[1] - (*m)[0]);
+    else
+        std::printf("%-44s %16s\n", c.Name, "failed");
+    std::fflush(stdout);
+}
+
+void Idle(const std::string &fakeBaseUrl, const Configuration &c, int seconds)
+{
+    std::vector<std::unique_ptr<Installation>> installations;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int run = 0; run < Runs; ++run) {
+        installations.push_back(std::make_unique<Installation>(fakeBaseUrl));
+        if (installations.back()->Ready)
+            processes.push_back(installations.back()->Start(c, QStringLiteral("idle"), seconds));
+    }
+    std::vector<Marks> runs;
+    for (auto &process : processes) {
+        if (auto marks = Finish(*process, (seconds + 60) * 1000))
+            runs.push_back(*marks);
+    }
+    if (const auto m = Medians(runs, {"idle-cpu-us", "idle-frames"}))
+        std::printf("%-44s %16.1f %16.2f %16.0f\n", c.Name, (*m)[0] / 1000.0, (*m)[0] / 10.0 / (seconds * 1000.0), (*m)[1]);
+    else
+        std::printf("%-44s %16s\n", c.Name, "failed");
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -95,21 +209,16 @@ std::optional<Sample> RunOnce(const QString &program, const QString &runtime, co
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    QTemporaryDir folder;
-    QTemporaryDir runtime;
-    const QString program = folder.filePath(QStringLiteral("tavelo"));
-    if (!QFile::copy(QStringLiteral(TAVELO_STARTUP_PROBE), program)) {
-        std::fprintf(stderr, "cannot copy the program\n");
-        return 1;
-    }
-    QDir().mkpath(folder.filePath(QStringLiteral("settings")));
+    const int idleSeconds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
 
     Corvanel::Tools::FakeWeatherServer server;
-    std::string error;
-    if (!server.Start()
-        || !Corvanel::Tools::EndpointsFile::Write(folder.filePath(QStringLiteral("settings/endpoints.json")).toStdString(),
-                                                  server.BaseUrl(), error)) {
-        std::fprintf(stderr, "cannot start the fake services: %s\n", error.c_str());
+    if (!server.Start()) {
+        std::fprintf(stderr, "cannot start the fake services\n");
+        return 1;
+    }
+    const Installation installation(server.BaseUrl());
+    if (!installation.Ready) {
+        std::fprintf(stderr, "cannot install the program\n");
         return 1;
     }
 
@@ -123,7 +232,9 @@ int main(int argc, char **argv)
         QThread::msleep(20);
     const bool haveX = QFile::exists(socket);
 
-    const Configuration configurations[] = {
+    const Configuration offscreen = {"offscreen, software (chosen)", false, false, false};
+    const Configuration virtualX = {"Xvfb, software (chosen)", true, false, false};
+    const Configuration startups[] = {
         {"offscreen, software (chosen), no caches", false, false, false},
         {"offscreen, software (chosen), caches", false, false, true},
         {"Xvfb, software (chosen), no caches", true, false, false},
@@ -131,31 +242,25 @@ int main(int argc, char **argv)
         {"Xvfb, OpenGL forced (llvmpipe), no caches", true, true, false},
         {"Xvfb, OpenGL forced (llvmpipe), caches", true, true, true},
     };
-    std::printf("%-44s %16s %16s\n", "configuration (median of 5)", "first frame ms", "resident MB");
-    for (const Configuration &c : configurations) {
-        if (c.VirtualX && !haveX) {
+    std::printf("start-up (median of %d)%*s %16s %16s\n", Runs, 21, "", "first frame ms", "resident MB");
+    for (const Configuration &c : startups) {
+        if (c.VirtualX && !haveX)
             std::printf("%-44s %16s %16s\n", c.Name, "no Xvfb", "-");
-            continue;
-        }
-        const QDir cache(folder.filePath(QStringLiteral("cache")));
-        if (c.Caches)
-            RunOnce(program, runtime.path(), c); // fills today's caches
-        std::vector<double> frames;
-        std::vector<double> memory;
-        for (int run = 0; run < Runs; ++run) {
-            if (!c.Caches)
-                QDir(cache).removeRecursively();
-            if (const auto sample = RunOnce(program, runtime.path(), c)) {
-                frames.push_back(sample->FirstFrameMs);
-                memory.push_back(sample->ResidentMb);
-            }
-        }
-        if (frames.empty())
-            std::printf("%-44s %16s %16s\n", c.Name, "failed", "-");
         else
-            std::printf("%-44s %16.1f %16.1f\n", c.Name, Median(frames), Median(memory));
-        std::fflush(stdout);
+            StartUp(installation, c);
     }
+
+    std::printf("\nrefresh cycles, no delay (median of %d)%*s %16s %16s %16s\n", Runs, 5, "", "1st refresh MB",
+                "1,000 cycles MB", "growth KiB");
+    Cycles(installation, offscreen);
+    if (haveX)
+        Cycles(installation, virtualX);
+
+    std::printf("\nidle %d s, window shown (median of %d)%*s %16s %16s %16s\n", idleSeconds, Runs, 6, "", "CPU ms",
+                "CPU %", "frames drawn");
+    Idle(server.BaseUrl(), offscreen, idleSeconds);
+    if (haveX)
+        Idle(server.BaseUrl(), virtualX, idleSeconds);
 
     if (haveX) {
         xvfb.terminate();
