@@ -199,6 +199,14 @@ TEST_F(ControlThemesQml, RadioButtonsShowTheCheckAndIgnorePointerAndDisabledStat
     expectLook(plain, true);
     expectLook(medium, false); // one parent, one exclusive group
     scene.SavePng("radio-buttons-checked.png");
+
+    // The theme's colours follow a change of the variant without a rebuild.
+    Corvanel::Ui::ThemeContext::Current().Host().SetRequestedThemeVariant(Corvanel::Ui::ThemeVariant::Light);
+    scene.Settle();
+    EXPECT_EQ(ColorOf(Child(plain, "RootBorder")), 0xFFFFFFFFu);
+    expectLook(plain, true);
+    expectLook(medium, false);
+    Corvanel::Ui::ThemeContext::Current().Host().SetRequestedThemeVariant(Corvanel::Ui::ThemeVariant::Dark);
     ExpectNoWarnings(scene);
 }
 
