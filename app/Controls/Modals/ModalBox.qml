@@ -3,8 +3,8 @@ import QtQuick
 import Tavelo.Ui
 
 // The box of a modal dialog: the theme's background picture under a translucent panel border.
-// The software renderer clips only to rectangles, so the picture is kept inside the rounded
-// corners by the border's own background.
+// The software renderer clips only to rectangles: inset by a fifth of the corner radius, the
+// picture's corners stay within about two pixels of the rounded border.
 Item {
     id: root
 
@@ -17,7 +17,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        anchors.margins: root.cornerRadius / 3
+        anchors.margins: root.cornerRadius / 5
         source: Theme.dynamicResource("ThemeBackgroundImage", Theme.revision) ?? ""
         fillMode: Image.PreserveAspectCrop
         clip: true
