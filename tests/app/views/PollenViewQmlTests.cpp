@@ -9,7 +9,10 @@
 
 #include <QColor>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -131,5 +134,36 @@ TEST_F(PollenView, ShowsTheNoDataTextTheGroupsOrTheLoadingOverlay)
         scene.Settle();
         EXPECT_EQ(badge->property("background").value<QColor>().rgba(), risk.Colour) << risk.Risk;
     }
+    EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
+}
+
+TEST_F(PollenView, ManyPlantsScrollWithTheWheelAndADrag)
+{
+    QList<PollenItem> trees;
+    for (int i = 0; i < 40; ++i)
+        trees.push_back(Plant("Tree", "tree", "low", i));
+    viewModel->SetTreeGroup(std::make_shared<PollenTypeGroupViewModel>(QStringLiteral("TREE"), trees));
+    viewModel->SetIsDataAvailable(true);
+    QmlSnapshot scene({1280, 760}, Corvanel::Weather::Qml::PrepareEngine);
+    ASSERT_TRUE(Load(scene)) << scene.Warnings().join('\n').toStdString();
+    scene.Settle();
+    QQuickItem *groups = scene.Find(QStringLiteral("groups"));
+    ASSERT_TRUE(groups);
+    ASSERT_GT(groups->property("contentHeight").toDouble(), groups->height()); // 40 cards, 6 a row
+    const QPoint centre = groups->mapToScene({groups->width() / 2, groups->height() / 2}).toPoint();
+
+    QWheelEvent wheel(centre, scene.Window()->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(scene.Window(), &wheel);
+    scene.Settle();
+    const double afterWheel = groups->property("contentY").toDouble();
+    EXPECT_GT(afterWheel, 0);
+
+    QTest::mousePress(scene.Window(), Qt::LeftButton, {}, centre);
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(scene.Window(), centre - QPoint(0, 20 * step));
+    QTest::mouseRelease(scene.Window(), Qt::LeftButton, {}, centre - QPoint(0, 100));
+    scene.Settle();
+    EXPECT_GT(groups->property("contentY").toDouble(), afterWheel);
     EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
 }
