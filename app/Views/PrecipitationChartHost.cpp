@@ -45,7 +45,8 @@ void PrecipitationChartHost::Subscribe()
     m_connections.clear();
     auto *vm = qobject_cast<PrecipitationViewModel *>(m_viewModel.data());
     if (vm) {
-        const auto apply = [this] { Apply(); };
+        // A rebuild announces several members one after the other: the chart takes them once.
+        const auto apply = [this] { ScheduleApply(); };
         m_connections << connect(vm, &PrecipitationViewModel::RainValueLabelerYChanged, this, apply);
         if (m_series == Hourly) {
             m_connections << connect(vm, &PrecipitationViewModel::HourlyValuesChanged, this, apply)
@@ -60,6 +61,20 @@ void PrecipitationChartHost::Subscribe()
         }
     }
     Apply();
+}
+
+void PrecipitationChartHost::ScheduleApply()
+{
+    if (m_applyPending)
+        return;
+    m_applyPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_applyPending = false;
+            Apply();
+        },
+        Qt::QueuedConnection);
 }
 
 void PrecipitationChartHost::Apply()

@@ -43,11 +43,13 @@ signals:
 
 private:
     void Subscribe();
+    void ScheduleApply();
     void Apply();
 
     QPointer<QObject> m_viewModel;
     QPointer<QQuickItem> m_chart;
     Series m_series = Hourly;
+    bool m_applyPending = false;
     QList<QMetaObject::Connection> m_connections;
 };
 

@@ -27,16 +27,16 @@ namespace Platform = Corvanel::Platform;
 
 const QDateTime Today6(QDate(2024, 5, 7), QTime(6, 0));
 
-Stores::HourlyForecastList Hours(double mm)
+Stores::HourlyForecastList Hours(double mm, const QDateTime &first = Today6, int count = 30)
 {
     Stores::HourlyForecastList list;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto p = std::make_shared<HourlyForecastPoint>();
-        p->SetDateObject(Today6.addSecs(3600 * i));
+        p->SetDateObject(first.addSecs(3600 * i));
         p->SetPrecipitation(i % 4 == 1 ? mm : mm / 3);
         p->SetRain(mm);
         p->SetSnowfall(0.07);
-        p->SetIsCurrent(i == 0);
+        p->SetIsCurrent(i == 0 && first == Today6);
         list.push_back(p);
     }
     return list;
@@ -180,6 +180,13 @@ TEST_F(PrecipitationViewTest, ChartsAsWideAsTheirColumnsAndTheTilesInOrder)
                 Find(scene, "dailyCard")->mapToScene({0, Find(scene, "dailyCard")->height()}).y(), 0.5);
     EXPECT_FALSE(Shown(scene, "noDataText"));
     scene.SavePng("precipitation-page.png");
+
+    // Yesterday's last six hours go in front: the chart takes the new points and width.
+    store->SetYesterdayHourlyForecast(Hours(0.3, Today6.addDays(-1), 24));
+    scene.Settle();
+    EXPECT_EQ(hourly->pointCount(), 36);
+    EXPECT_DOUBLE_EQ(hourly->width(), 34 * 36 - 2);
+    EXPECT_EQ(hourly->TimeTicks().size(), 36u);
 
     // A dry day: the hourly card shows its text, the daily card keeps its chart.
     store->SetHourlyForecast(Hours(0));
