@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+
 #include <thread>
 
 namespace {
@@ -61,8 +63,18 @@ TEST(RefreshStopEndToEnd, AStopWhileTheServicesHoldTheirAnswersEndsWithinTheHost
 
     // The host gives its services five seconds in all; the group limit alone is ten.
     ASSERT_TRUE(service->StopAsync({}).WaitFor(5s));
-    EXPECT_EQ(logger->Records().back().Id->Id, LogEvents::Weather::LoopStopped);
-    for (const auto &record : logger->Records())
+    // The stop waits a bounded time for the cancelled requests, so on a busy machine a client's
+    // own cancellation Warning (it carries no event id) may still follow the loop's last line.
+    const auto &records = logger->Records();
+    const auto stopped = std::find_if(records.begin(), records.end(), [](const auto &record) {
+        return record.Id && record.Id->Id == LogEvents::Weather::LoopStopped;
+    });
+    ASSERT_NE(stopped, records.end());
+    for (auto after = std::next(stopped); after != records.end(); ++after) {
+        EXPECT_EQ(after->Level, Platform::LogLevel::Warning) << after->Message.toStdString();
+        EXPECT_TRUE(!after->Id || after->Id->Id == 0) << after->Message.toStdString();
+    }
+    for (const auto &record : records)
         EXPECT_LT(record.Level, Platform::LogLevel::Error) << record.Message.toStdString();
 
     service->Dispose();
