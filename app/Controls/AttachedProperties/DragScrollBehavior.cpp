@@ -3,39 +3,26 @@
 
 #include "app/Controls/AttachedProperties/ScrollViewerAccess.h"
 
+#include <QCursor>
 #include <QMouseEvent>
-#include <QQuickWindow>
 #include <QTouchEvent>
 
 namespace Corvanel::Weather::Controls::AttachedProperties {
 
 DragScrollHandler::DragScrollHandler(QQuickItem *viewer, ScrollAxis axis)
-    : _sv(viewer), _tracker(axis), _axis(axis)
+    : ViewerWindowHandler(viewer, axis), _tracker(axis)
 {
-    Watch(viewer->window());
-    connect(viewer, &QQuickItem::windowChanged, this, &DragScrollHandler::Watch);
 }
 
 DragScrollHandler::~DragScrollHandler()
 {
-    if (_window)
-        _window->removeEventFilter(this);
-    if (_sv && _tracker.IsDragging())
-        _sv->unsetCursor();
-}
-
-void DragScrollHandler::Watch(QQuickWindow *window)
-{
-    if (_window)
-        _window->removeEventFilter(this);
-    _window = window;
-    if (_window)
-        _window->installEventFilter(this);
+    if (_viewer && _tracker.IsDragging())
+        _viewer->unsetCursor();
 }
 
 bool DragScrollHandler::eventFilter(QObject *, QEvent *event)
 {
-    if (!_sv)
+    if (!_viewer)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
@@ -66,20 +53,20 @@ bool DragScrollHandler::eventFilter(QObject *, QEvent *event)
 
 bool DragScrollHandler::Press(bool leftButton, QPointF scenePoint)
 {
-    if (!ScrollViewerAccess::Contains(_sv, scenePoint))
+    if (!ScrollViewerAccess::Contains(_viewer, scenePoint))
         return false;
-    if (_tracker.Press(leftButton, _sv->mapFromScene(scenePoint)))
-        _sv->setCursor(Qt::PointingHandCursor);
+    if (_tracker.Press(leftButton, _viewer->mapFromScene(scenePoint)))
+        _viewer->setCursor(Qt::PointingHandCursor);
     return false; // the press goes on to the content
 }
 
 bool DragScrollHandler::Move(QPointF scenePoint)
 {
-    const std::optional<double> offset = _tracker.Move(_sv->mapFromScene(scenePoint), ScrollViewerAccess::Offset(_sv, _axis),
-                                                       ScrollViewerAccess::MaxOffset(_sv, _axis));
+    const std::optional<double> offset = _tracker.Move(_viewer->mapFromScene(scenePoint), ScrollViewerAccess::Offset(_viewer, _axis),
+                                                       ScrollViewerAccess::MaxOffset(_viewer, _axis));
     if (!offset)
         return false;
-    ScrollViewerAccess::SetOffset(_sv, _axis, *offset);
+    ScrollViewerAccess::SetOffset(_viewer, _axis, *offset);
     return true;
 }
 
@@ -88,7 +75,7 @@ void DragScrollHandler::Release()
     if (!_tracker.IsDragging())
         return;
     _tracker.Release();
-    _sv->unsetCursor();
+    _viewer->unsetCursor();
 }
 
 DragScrollAttached::DragScrollAttached(QObject *target, ScrollAxis axis) : QObject(target), m_axis(axis) {}
@@ -99,15 +86,8 @@ void DragScrollAttached::setEnableDragScroll(bool enabled)
         return;
     m_enabled = enabled;
     emit enableDragScrollChanged();
-    auto *viewer = qobject_cast<QQuickItem *>(parent());
-    if (!ScrollViewerAccess::IsScrollViewer(viewer))
-        return;
-    if (m_handler)
-        delete m_handler.data(); // disposing of the old handler detaches it
-    m_handler = enabled ? new DragScrollHandler(viewer, m_axis) : nullptr;
-    if (m_handler)
-        m_handler->setParent(this);
-    emit dragScrollHandlerChanged();
+    if (ReplaceViewerHandler(this, m_handler, enabled, m_axis))
+        emit dragScrollHandlerChanged();
 }
 
 } // namespace Corvanel::Weather::Controls::AttachedProperties

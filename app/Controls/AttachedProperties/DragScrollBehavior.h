@@ -2,13 +2,12 @@
 #pragma once
 
 #include "app/Controls/AttachedProperties/DragScrollTracker.h"
+#include "app/Controls/AttachedProperties/ViewerWindowHandler.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
-
-class QQuickWindow;
 
 namespace Corvanel::Weather::Controls::AttachedProperties {
 
@@ -16,7 +15,7 @@ namespace Corvanel::Weather::Controls::AttachedProperties {
 // the viewer's window, so a drag keeps following the pointer outside the viewer (capture); it
 // takes nothing from press and release, so clicks still reach the content, but keeps the moves
 // of a running drag from the viewer's own flicking, which would move the content twice.
-class DragScrollHandler : public QObject
+class DragScrollHandler : public ViewerWindowHandler
 {
     Q_OBJECT
 public:
@@ -27,15 +26,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Watch(QQuickWindow *window);
     bool Press(bool leftButton, QPointF scenePoint);
     bool Move(QPointF scenePoint);
     void Release();
 
-    QPointer<QQuickItem> _sv;
-    QPointer<QQuickWindow> _window;
     DragScrollTracker _tracker;
-    ScrollAxis _axis;
 };
 
 // The attached flag: enableDragScroll set true on a Flickable attaches a fresh handler

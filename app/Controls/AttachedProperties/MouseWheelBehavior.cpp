@@ -3,46 +3,24 @@
 
 #include "app/Controls/AttachedProperties/ScrollViewerAccess.h"
 
-#include <QQuickWindow>
 #include <QWheelEvent>
 
 namespace Corvanel::Weather::Controls::AttachedProperties {
 
-MouseWheelHandler::MouseWheelHandler(QQuickItem *viewer, ScrollAxis axis) : _eventSource(viewer), _axis(axis)
-{
-    Watch(viewer->window());
-    connect(viewer, &QQuickItem::windowChanged, this, &MouseWheelHandler::Watch);
-}
-
-MouseWheelHandler::~MouseWheelHandler()
-{
-    if (_window)
-        _window->removeEventFilter(this);
-}
-
-void MouseWheelHandler::Watch(QQuickWindow *window)
-{
-    if (_window)
-        _window->removeEventFilter(this);
-    _window = window;
-    if (_window)
-        _window->installEventFilter(this);
-}
-
 bool MouseWheelHandler::eventFilter(QObject *, QEvent *event)
 {
-    if (event->type() != QEvent::Wheel || !_eventSource)
+    if (event->type() != QEvent::Wheel || !_viewer)
         return false;
     auto *wheel = static_cast<QWheelEvent *>(event);
-    if (!ScrollViewerAccess::Contains(_eventSource, wheel->scenePosition()))
+    if (!ScrollViewerAccess::Contains(_viewer, wheel->scenePosition()))
         return false;
     const int direction = WheelPaging::Direction(_axis, QPointF(wheel->angleDelta()));
     if (direction != 0)
         ScrollViewerAccess::SetOffset(
-            _eventSource, _axis,
-            WheelPaging::PagedOffset(ScrollViewerAccess::Offset(_eventSource, _axis),
-                                     ScrollViewerAccess::Viewport(_eventSource, _axis),
-                                     ScrollViewerAccess::MaxOffset(_eventSource, _axis), direction));
+            _viewer, _axis,
+            WheelPaging::PagedOffset(ScrollViewerAccess::Offset(_viewer, _axis),
+                                     ScrollViewerAccess::Viewport(_viewer, _axis),
+                                     ScrollViewerAccess::MaxOffset(_viewer, _axis), direction));
     return false; // the viewer's own wheel handling runs as well
 }
 
@@ -54,15 +32,8 @@ void MouseWheelAttached::setHandleMouseWheel(bool enabled)
         return;
     m_enabled = enabled;
     emit handleMouseWheelChanged();
-    auto *viewer = qobject_cast<QQuickItem *>(parent());
-    if (!ScrollViewerAccess::IsScrollViewer(viewer))
-        return;
-    if (m_handler)
-        delete m_handler.data();
-    m_handler = enabled ? new MouseWheelHandler(viewer, m_axis) : nullptr;
-    if (m_handler)
-        m_handler->setParent(this);
-    emit mouseWheelHandlerChanged();
+    if (ReplaceViewerHandler(this, m_handler, enabled, m_axis))
+        emit mouseWheelHandlerChanged();
 }
 
 } // namespace Corvanel::Weather::Controls::AttachedProperties

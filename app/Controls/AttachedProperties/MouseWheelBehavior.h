@@ -2,35 +2,26 @@
 #pragma once
 
 #include "app/Controls/AttachedProperties/DragScrollTracker.h"
+#include "app/Controls/AttachedProperties/ViewerWindowHandler.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-class QQuickWindow;
-
 namespace Corvanel::Weather::Controls::AttachedProperties {
 
 // Pages a scroll viewer along its axis when the wheel turns on the other one. It sees the wheel
 // before the viewer does and leaves the event to it afterwards, as the viewer's own scrolling
 // of a turn on its own axis is wanted.
-class MouseWheelHandler : public QObject
+class MouseWheelHandler : public ViewerWindowHandler
 {
     Q_OBJECT
 public:
-    MouseWheelHandler(QQuickItem *viewer, ScrollAxis axis);
-    ~MouseWheelHandler() override;
+    using ViewerWindowHandler::ViewerWindowHandler;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void Watch(QQuickWindow *window);
-
-    QPointer<QQuickItem> _eventSource;
-    QPointer<QQuickWindow> _window;
-    ScrollAxis _axis;
 };
 
 // The attached flag: handleMouseWheel set true on a Flickable attaches a fresh handler
