@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Widgets/DailyForecast/DailyForecastWidgetViewModel.h"
 
+#include "app/Widgets/CurrentHour.h"
 #include "app/Widgets/ForecastStripScroll.h"
 
 namespace Corvanel::Weather::Widgets {
@@ -14,7 +15,7 @@ void DailyForecastWidgetViewModel::SetDailyForecast(DailyForecastList value)
 
 void DailyForecastWidgetViewModel::ScrollToCurrent(double totalWidth, double viewportWidth)
 {
-    const auto current = ForecastStripScroll::FirstCurrent(m_DailyForecast);
+    const auto current = CurrentHour::Position(m_DailyForecast);
     if (!current)
         return;
     SetScrollOffsetValue(QPointF(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Widgets/HourlyForecast/HourlyForecastWidgetViewModel.h"
 
+#include "app/Widgets/CurrentHour.h"
 #include "app/Widgets/ForecastStripScroll.h"
 
 namespace Corvanel::Weather::Widgets {
@@ -14,7 +15,7 @@ void HourlyForecastWidgetViewModel::SetHourlyForecast(HourlyForecastList value)
 
 void HourlyForecastWidgetViewModel::ScrollToCurrent(double totalWidth, double viewportWidth)
 {
-    const auto current = ForecastStripScroll::FirstCurrent(m_HourlyForecast);
+    const auto current = CurrentHour::Position(m_HourlyForecast);
     if (!current)
         return;
     SetScrollOffsetValue(QPointF(

@@ -2,6 +2,7 @@
 #include "app/Widgets/Pressure/PressureWidgetViewModel.h"
 
 #include "app/Controls/RangeIndicatorLevels.h"
+#include "app/Widgets/CurrentHour.h"
 #include "weather/Helpers/ConversionHelper.h"
 
 #include <QHash>
@@ -101,17 +102,11 @@ void PressureWidgetViewModel::Update()
     const HourlyForecastList &hours = m_HourlyForecastPoints;
     if (hours.empty() || !m_BarometerUnits || m_Ranges.isEmpty())
         return;
-    qsizetype current = -1;
-    for (std::size_t i = 0; i < hours.size(); ++i) {
-        if (hours[i] && hours[i]->IsCurrent()) {
-            current = qsizetype(i);
-            break;
-        }
-    }
-    if (current < 0)
+    const std::optional<CurrentHour> hour = CurrentHour::Find(hours, m_YesterdaysForecastPoints);
+    if (!hour)
         return;
 
-    const std::optional<double> value = PressureOf(hours[current]);
+    const std::optional<double> value = PressureOf(hour->Current);
     SetCurrentValue(value);
     SetIndicatorValue(value.value_or(std::numeric_limits<double>::quiet_NaN()));
     SetCurrentValueText(ConversionHelper::FormatPressure(value, Unit::HPa));
@@ -124,17 +119,11 @@ void PressureWidgetViewModel::Update()
     SetCurrentStatusText(band->Label());
     SetCurrentStatusDescriptionText(GetStatusDescription(band->Label()));
 
-    std::optional<double> previous;
-    if (current > 0)
-        previous = PressureOf(hours[current - 1]);
-    else if (!m_YesterdaysForecastPoints.empty())
-        previous = PressureOf(m_YesterdaysForecastPoints.back());
+    const std::optional<double> previous = PressureOf(hour->Previous);
     SetPreviousValue(previous);
     SetPreviousHourText(ConversionHelper::FormatPressure(previous, Unit::HPa));
 
-    // The last hour of the list has no next one.
-    const std::optional<double> next =
-        std::size_t(current) + 1 < hours.size() ? PressureOf(hours[current + 1]) : std::nullopt;
+    const std::optional<double> next = PressureOf(hour->Next);
     SetNextValue(next);
     SetNextHourText(ConversionHelper::FormatPressure(next, Unit::HPa));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Widgets/Temperature/TemperatureWidgetViewModel.h"
 
+#include "app/Widgets/CurrentHour.h"
 #include "app/Widgets/YesterdayAtThisHour.h"
 #include "weather/Helpers/ConversionHelper.h"
 
@@ -97,11 +98,9 @@ void TemperatureWidgetViewModel::Update()
         }
     }
 
-    const auto currentHour = std::find_if(m_HourlyForecast.begin(), m_HourlyForecast.end(),
-                                          [](const HourlyForecastPointPtr &point) { return point && point->IsCurrent(); });
-    SetDewPointText(currentHour != m_HourlyForecast.end()
-                        ? ConversionHelper::FormatTemperature((*currentHour)->DewPoint(), unit)
-                        : QStringLiteral(""));
+    const std::optional<std::size_t> currentHour = CurrentHour::Position(m_HourlyForecast);
+    SetDewPointText(currentHour ? ConversionHelper::FormatTemperature(m_HourlyForecast[*currentHour]->DewPoint(), unit)
+                                : QStringLiteral(""));
 }
 
 } // namespace Corvanel::Weather::Widgets

@@ -2,6 +2,7 @@
 #include "app/Widgets/UV/UvWidgetViewModel.h"
 
 #include "app/Controls/RangeIndicatorLevels.h"
+#include "app/Widgets/CurrentHour.h"
 #include "platform/Culture/Culture.h"
 
 #include <QHash>
@@ -106,17 +107,11 @@ void UvWidgetViewModel::Update()
     const HourlyForecastList &hours = m_HourlyForecastPoints;
     if (hours.empty() || m_Ranges.isEmpty())
         return;
-    std::size_t current = hours.size();
-    for (std::size_t i = 0; i < hours.size(); ++i) {
-        if (hours[i] && hours[i]->IsCurrent()) {
-            current = i;
-            break;
-        }
-    }
-    if (current == hours.size())
+    const std::optional<CurrentHour> hour = CurrentHour::Find(hours, m_YesterdaysForecastPoints);
+    if (!hour)
         return;
 
-    const std::optional<double> value = UvIndexOf(hours[current]);
+    const std::optional<double> value = UvIndexOf(hour->Current);
     SetCurrentValue(value);
     SetCurrentValueText(FormatIndex(value));
 
@@ -126,16 +121,11 @@ void UvWidgetViewModel::Update()
     SetCurrentStatusText(band->Label());
     SetCurrentStatusDescriptionText(GetStatusDescription(band->Label()));
 
-    std::optional<double> previous;
-    if (current > 0)
-        previous = UvIndexOf(hours[current - 1]);
-    else if (!m_YesterdaysForecastPoints.empty())
-        previous = UvIndexOf(m_YesterdaysForecastPoints.back());
+    const std::optional<double> previous = UvIndexOf(hour->Previous);
     SetPreviousValue(previous);
     SetPreviousHourText(FormatIndex(previous));
 
-    // The last hour of the list has no next one.
-    const std::optional<double> next = current + 1 < hours.size() ? UvIndexOf(hours[current + 1]) : std::nullopt;
+    const std::optional<double> next = UvIndexOf(hour->Next);
     SetNextValue(next);
     SetNextHourText(FormatIndex(next));
 }
