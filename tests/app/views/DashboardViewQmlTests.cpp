@@ -7,6 +7,7 @@
 #include "app/Views/ProportionalHeader.h"
 #include "ui/Testing/QmlSnapshot.h"
 
+#include <QColor>
 #include <QLocale>
 #include <QQuickItem>
 
@@ -97,16 +98,21 @@ struct TileCase
 {
     const char *Name;
     const char *Title;
+    const char *Icon;
     int Row, Column, ColumnSpan;
 };
 
 const TileCase kTiles[] = {
-    {"currentForecastTile", "CURRENT FORECAST", 1, 0, 1}, {"daylightTile", "DAYLIGHT", 1, 1, 1},
-    {"moonTile", "MOON", 1, 2, 1},                        {"windTile", "WIND", 1, 3, 1},
-    {"hourlyForecastTile", "HOURLY FORECAST (48 HOURS)", 2, 0, 2},
-    {"airQualityTile", "AIR QUALITY", 2, 2, 1},           {"uvTile", "UV INDEX", 2, 3, 1},
-    {"dailyForecastTile", "DAILY FORECAST (14 DAYS)", 3, 0, 2},
-    {"humidityTile", "HUMIDITY", 3, 2, 1},                {"pressureTile", "PRESSURE (MSL)", 3, 3, 1},
+    {"currentForecastTile", "CURRENT FORECAST", "temp", 1, 0, 1},
+    {"daylightTile", "DAYLIGHT", "sun", 1, 1, 1},
+    {"moonTile", "MOON", "moon", 1, 2, 1},
+    {"windTile", "WIND", "weather-windy", 1, 3, 1},
+    {"hourlyForecastTile", "HOURLY FORECAST (48 HOURS)", "temp", 2, 0, 2},
+    {"airQualityTile", "AIR QUALITY", "meter", 2, 2, 1},
+    {"uvTile", "UV INDEX", "sun", 2, 3, 1},
+    {"dailyForecastTile", "DAILY FORECAST (14 DAYS)", "temp", 3, 0, 2},
+    {"humidityTile", "HUMIDITY", "rain", 3, 2, 1},
+    {"pressureTile", "PRESSURE (MSL)", "temp", 3, 3, 1},
 };
 
 class DashboardView : public ::testing::Test
@@ -157,6 +163,13 @@ TEST_F(DashboardView, TilesFillTheirShareOfTheGridWithHeadersAtThePagesHeaderHei
             QQuickItem *panel = scene.Find(QString::fromLatin1(tile.Name));
             ASSERT_TRUE(panel);
             EXPECT_EQ(panel->property("title").toString(), tile.Title);
+            EXPECT_EQ(panel->property("icon").toString(), QStringLiteral("/Resources/Panel_icons/%1.svg").arg(tile.Icon));
+            // The theme's panel colours, the same on every tile, and a visible icon colour.
+            const QQuickItem *first = scene.Find(QString::fromLatin1(kTiles[0].Name));
+            EXPECT_EQ(panel->property("background"), first->property("background"));
+            EXPECT_EQ(panel->property("fill"), first->property("fill"));
+            EXPECT_GT(panel->property("fill").value<QColor>().alpha(), 0);
+            EXPECT_GT(panel->property("borderBrush").value<QColor>().alpha(), 0);
             const QPointF at = panel->mapToScene({});
             EXPECT_NEAR(at.x(), 8 + columns[tile.Column] * width, 0.6);
             EXPECT_NEAR(at.y(), 2 + rows[tile.Row] * height, 0.6);
