@@ -174,8 +174,6 @@ TEST_F(LayoutLoaderTest, LayoutsNotYetWritten)
 {
     const std::set<std::string> expected = {
         "App.axaml",
-        "Views/LocationsView.axaml",
-        "Views/PreferencesView.axaml",
     };
     std::set<std::string> missing;
     for (const Layout &layout : Layouts()) {

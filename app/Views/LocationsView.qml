@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Tavelo.Ui
+import Tavelo.Weather
+import Tavelo.Controls
+import Tavelo.Views
+
+// The saved locations: a header with the add button, then one entry per location with
+// "Select" and "Remove", or "Currently Selected" for the selected one. Every action is a
+// command of the view model with the entry as its parameter; tooltips only in desktop mode.
+Item {
+    id: root
+    objectName: "Instance"
+
+    required property LocationsViewModel dataContext
+    readonly property PreferencesStore prefs: root.dataContext.Preferences
+
+    // A text tooltip over a button, shown while the pointer is on it in desktop mode.
+    component TextToolTip: ToolTip {
+        id: tip
+        required property ButtonBase target
+        property string tipText
+        parent: tip.target
+        visible: root.prefs.ShowTextToolTips && tip.target.hovered
+        delay: 400
+        contentItem: TextBlock {
+            classes: ["dp12"]
+            text: tip.tipText
+        }
+    }
+
+    GridPanel {
+        anchors.fill: parent
+
+        Border {
+            classes: ["transparentPanel"]
+            padding: 16
+            Element.margin: [12, 6, 12, 10]
+
+            GridPanel {
+                rowDefinitions: "Auto, Auto, *"
+
+                GridPanel {
+                    columnDefinitions: "*, Auto"
+                    Element.height: 48
+
+                    TextBlock {
+                        objectName: "title"
+                        classes: ["dp20", "bold"]
+                        padding: [14, 0, 14, 0]
+                        text: LocationsPageText.title
+                        Element.horizontalAlignment: Element.Left
+                        Element.verticalAlignment: Element.Center
+                    }
+
+                    TransparentActionButtonImageTheme {
+                        id: addButton
+                        objectName: "addButton"
+                        GridPanel.column: 1
+                        text: LocationsPageText.addIcon
+                        command: root.dataContext.AddLocationCommand
+                        Element.margin: [0, 0, 20, 0]
+                        Element.verticalAlignment: Element.Center
+
+                        TextToolTip {
+                            objectName: "addToolTip"
+                            target: addButton
+                            tipText: LocationsPageText.addToolTip
+                        }
+                    }
+                }
+
+                RectangleShape {
+                    GridPanel.row: 1
+                    classes: ["separator"]
+                    Element.margin: [14, 12, 14, 0]
+                }
+
+                Flickable {
+                    id: scroller
+                    objectName: "locationsScroller"
+                    GridPanel.row: 2
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    implicitWidth: entries.implicitWidth
+                    implicitHeight: entries.implicitHeight
+                    contentWidth: Math.max(scroller.width, entries.implicitWidth)
+                    contentHeight: entries.implicitHeight
+                    Element.margin: [16, 0, 16, 0]
+                    Element.verticalAlignment: Element.Top
+                    ScrollBar.vertical: ScrollBar {}
+
+                    StackPanel {
+                        id: entries
+                        objectName: "locationEntries"
+                        width: scroller.contentWidth
+
+                        Repeater {
+                            // Not a layout child itself: only the entries it makes are stacked.
+                            visible: false
+                            model: root.prefs.Locations
+
+                            delegate: StackPanel {
+                                id: entry
+
+                                required property AddressLocationModel modelData
+                                required property int index
+
+                                objectName: "location" + entry.index
+                                spacing: 18
+                                Element.minWidth: 860
+
+                                GridPanel {
+                                    columnDefinitions: "*, Auto, Auto"
+                                    columnSpacing: 12
+                                    Element.height: 48
+                                    Element.margin: [0, 18, 0, 4]
+                                    Element.verticalAlignment: Element.Center
+
+                                    TextBlock {
+                                        objectName: "locationText"
+                                        classes: ["dp16"]
+                                        foreground: Theme.color("ThemeForegroundColor", Theme.revision)
+                                        text: Converters.addressLocationToDisplayText(entry.modelData) ?? ""
+                                        Element.margin: [0, 4, 0, 0]
+                                        Element.verticalAlignment: Element.Center
+                                    }
+
+                                    TransparentActionButtonTheme {
+                                        id: selectButton
+                                        objectName: "selectButton"
+                                        GridPanel.column: 1
+                                        text: LocationsPageText.select
+                                        visible: !entry.modelData.IsSelected
+                                        command: root.dataContext.SetCurrentLocationCommand
+                                        commandParameter: entry.modelData
+                                        Element.verticalAlignment: Element.Center
+
+                                        TextToolTip {
+                                            objectName: "selectToolTip"
+                                            target: selectButton
+                                            tipText: LocationsPageText.selectToolTip
+                                        }
+                                    }
+
+                                    TransparentActionButtonTheme {
+                                        id: removeButton
+                                        objectName: "removeButton"
+                                        GridPanel.column: 2
+                                        text: LocationsPageText.remove
+                                        visible: !entry.modelData.IsSelected
+                                        command: root.dataContext.DeleteLocationCommand
+                                        commandParameter: entry.modelData
+                                        Element.verticalAlignment: Element.Center
+
+                                        TextToolTip {
+                                            objectName: "removeToolTip"
+                                            target: removeButton
+                                            tipText: LocationsPageText.removeToolTip
+                                        }
+                                    }
+
+                                    GridPanel {
+                                        objectName: "currentLabel"
+                                        GridPanel.column: 1
+                                        GridPanel.columnSpan: 2
+                                        visible: entry.modelData.IsSelected
+                                        Element.height: 40
+                                        Element.margin: [0, 4, 4, 0]
+                                        Element.horizontalAlignment: Element.Right
+                                        Element.verticalAlignment: Element.Center
+
+                                        TextBlock {
+                                            classes: ["dp14", "semibold"]
+                                            text: LocationsPageText.currentlySelected
+                                        }
+                                    }
+                                }
+
+                                RectangleShape {
+                                    objectName: "divider"
+                                    classes: ["dashedSeparator"]
+                                    Element.height: 2
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
