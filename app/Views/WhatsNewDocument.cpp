@@ -223,8 +223,8 @@ QVariantList Build()
                QStringLiteral("• Multiple measurement units (Imperial/Metric)")})
       << SubHeading(QStringLiteral("REST API"), QStringLiteral("SecRestApiFeature"))
       << List({QStringLiteral("• Health check endpoints"), QStringLiteral("• Location update via HTTP"),
-               QStringLiteral("• JSON responses with source-generated serialization"),
-               QStringLiteral("• AOT-compatible API design"),
+               QStringLiteral("• JSON responses written from contracts fixed at build time"),
+               QStringLiteral("• Native C++ with no run-time code generation"),
                QStringLiteral("• Served on this machine over plain HTTP at port 37001 when enabled in preferences")})
       << SubHeading(QStringLiteral("Platform Support"), QStringLiteral("SecPlatform"))
       << List({QStringLiteral("• Windows — x64, ARM64"),
@@ -282,7 +282,7 @@ QVariantList Build()
                 .LaterTitleMargin = M(0, 4, 0, 0)})
       << SubHeading(QStringLiteral("Widgets"), QStringLiteral("SecWidgets"))
       << List({QStringLiteral("• Temperature — Current conditions with yesterday comparison"),
-               QStringLiteral("• Humidity — Gauge with LiveCharts visualization"),
+               QStringLiteral("• Humidity — Gauge visualization"),
                QStringLiteral("• Pressure — Barometric pressure with range indicator"),
                QStringLiteral("• Wind — Speed and direction with compass display"),
                QStringLiteral("• UV Index — Real-time UV index with sun safety guidance"),

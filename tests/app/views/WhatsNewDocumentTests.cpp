@@ -98,7 +98,7 @@ TEST(WhatsNewDocument, QuotedLinesAndTheTrueUnitCodes)
     for (const char *name : {"C++20", "Qt 6", "libcurl", "nlohmann::json", "pugixml", "cpp-httplib", "OpenSSL",
                              "GoogleTest"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(name))) << name;
-    for (const char *name : {"Avalonia", "SkiaSharp", "Serilog", "System.Reactive", "LiveChartsCore", "http://www",
+    for (const char *name : {"Avalonia", "SkiaSharp", "Serilog", "System.Reactive", "LiveCharts", "source-generated", "AOT", "http://www",
                              "https://"})
         EXPECT_FALSE(all.contains(QString::fromUtf8(name))) << name;
 
