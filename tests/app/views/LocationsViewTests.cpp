@@ -180,6 +180,27 @@ TEST_F(LocationsViewTest, EntriesFollowTheSavedListAndTheSelection)
     EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
 }
 
+TEST_F(LocationsViewTest, ALongListScrollsInsideThePanel)
+{
+    for (int i = 0; i < 12; ++i)
+        preferences->Locations()->Add(Place("Town", "IL", "60000", QByteArray::number(i).constData()));
+    auto vm = Make();
+    QmlSnapshot scene({1180, 720}, Qml::PrepareEngine);
+    Show(scene, vm);
+
+    QQuickItem *scroller = FindItem(scene.Root(), "locationsScroller");
+    ASSERT_TRUE(scroller);
+    const double bottom = scroller->mapToScene({0, scroller->height()}).y();
+    EXPECT_LE(bottom, 720 - 10 - 16) << "inside the panel's padding";
+    EXPECT_GT(scroller->property("contentHeight").toDouble(), scroller->height());
+    scroller->setProperty("contentY", scroller->property("contentHeight").toDouble() - scroller->height());
+    scene.Settle();
+    QQuickItem *last = Entries(scene).back();
+    EXPECT_LE(last->mapToScene({0, last->height()}).y(), bottom + 0.5) << "the last entry can be scrolled into view";
+    scene.SavePng("locations-page-scrolled.png");
+    EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
+}
+
 TEST_F(LocationsViewTest, EnabledStatesFollowTheCommandsRightAfterEachChange)
 {
     // One saved location that is not the current one: it can be made current, not removed.
