@@ -3,12 +3,12 @@
 
 #include "alerts/Services/ResponseText.h"
 
+#include "platform/Client/ProviderLogLine.h"
 #include "platform/Client/UrlTemplate.h"
 #include "platform/Http/HttpFailure.h"
 #include "platform/Http/HttpStatusCode.h"
 #include "platform/Json/JsonContractError.h"
 #include "platform/Logging/LogException.h"
-#include "platform/Logging/MessageTemplate.h"
 #include "platform/Threading/OperationCanceledException.h"
 
 #include <algorithm>
@@ -30,23 +30,6 @@ public:
     {
     }
 };
-
-// The request's values in order, as many as the line's text has placeholders: every line takes
-// the coordinates first, and only some name the further values (a radius) after them.
-std::vector<LogValue> ArgumentsFor(const QString& text, std::vector<LogValue> values)
-{
-    const auto count = static_cast<std::size_t>(MessageTemplate::PlaceholderNames(text).size());
-    if (values.size() > count)
-        values.resize(count);
-    return values;
-}
-
-void LogFailure(ILogger& logger, LogLevel level, const QString& text, const LogException& exception,
-                const std::vector<LogValue>& arguments)
-{
-    if (logger.IsEnabled(level))
-        logger.Log(level, std::nullopt, text, ArgumentsFor(text, arguments), exception);
-}
 
 void LogFetching(ILogger& logger, const QString& text, const std::vector<LogValue>& arguments)
 {
@@ -119,26 +102,29 @@ void WeatherAlertFrame::RunStream(HttpClient& http, ILogger& logger, const Weath
         switch (failure.Kind()) {
         case HttpFailureKind::RequestFailed:
         case HttpFailureKind::BodyFailed:
-            LogFailure(logger, LogLevel::Error, texts.RequestFailed, exception, request.LogArguments);
+            ProviderLogLine::Failure(logger, LogLevel::Error, texts.RequestFailed, exception, request.LogArguments);
             break;
         case HttpFailureKind::Cancelled:
         case HttpFailureKind::TimedOut:
-            LogFailure(logger, LogLevel::Warning, texts.Cancelled, exception, request.LogArguments);
+            ProviderLogLine::Failure(logger, LogLevel::Warning, texts.Cancelled, exception, request.LogArguments);
             break;
         case HttpFailureKind::InvalidRequest:
         case HttpFailureKind::BodyTooLarge:
-            LogFailure(logger, LogLevel::Error, texts.UnexpectedError, exception, request.LogArguments);
+            ProviderLogLine::Failure(logger, LogLevel::Error, texts.UnexpectedError, exception, request.LogArguments);
             break;
         }
     } catch (const OperationCanceledException& cancelled) {
-        LogFailure(logger, LogLevel::Warning, texts.Cancelled, LogException::From(cancelled), request.LogArguments);
+        ProviderLogLine::Failure(logger, LogLevel::Warning, texts.Cancelled, LogException::From(cancelled),
+                                 request.LogArguments);
     } catch (const JsonContractError& error) {
-        LogFailure(logger, LogLevel::Error, texts.DeserializeFailed, LogException::From(error), request.LogArguments);
+        ProviderLogLine::Failure(logger, LogLevel::Error, texts.DeserializeFailed, LogException::From(error),
+                                 request.LogArguments);
     } catch (const WeatherAlertFormatError& error) {
-        LogFailure(logger, LogLevel::Error, texts.DeserializeFailed, LogException::From(error), request.LogArguments);
+        ProviderLogLine::Failure(logger, LogLevel::Error, texts.DeserializeFailed, LogException::From(error),
+                                 request.LogArguments);
     } catch (...) {
-        LogFailure(logger, LogLevel::Error, texts.UnexpectedError, LogException::From(std::current_exception()),
-                   request.LogArguments);
+        ProviderLogLine::Failure(logger, LogLevel::Error, texts.UnexpectedError,
+                                 LogException::From(std::current_exception()), request.LogArguments);
     }
 }
 
@@ -160,8 +146,8 @@ void WeatherAlertFrame::RunText(HttpClient& http, ILogger& logger, const Weather
             throw WeatherAlertStatusError(response->StatusCode());
         readText(ResponseText::Utf8(response->Headers(), response->ReadAll(bodyToken)));
     } catch (...) {
-        LogFailure(logger, LogLevel::Error, texts.Failed, LogException::From(std::current_exception()),
-                   request.LogArguments);
+        ProviderLogLine::Failure(logger, LogLevel::Error, texts.Failed, LogException::From(std::current_exception()),
+                                 request.LogArguments);
     }
 }
 

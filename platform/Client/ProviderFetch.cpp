@@ -1,37 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Client/ProviderFetch.h"
 
+#include "platform/Client/ProviderLogLine.h"
 #include "platform/Client/UrlTemplate.h"
 #include "platform/Http/HttpFailure.h"
 #include "platform/Http/HttpStatusCode.h"
 #include "platform/Json/JsonContractError.h"
 #include "platform/Logging/LogException.h"
-#include "platform/Logging/MessageTemplate.h"
 
 #include <exception>
 
 namespace Corvanel::Platform::ClientDetail {
-
-namespace {
-
-// The request's values in order, as many as the line's text has placeholders: every line takes
-// the coordinates first, and only some name the further values (a date) after them.
-std::vector<LogValue> ArgumentsFor(const QString& text, std::vector<LogValue> values)
-{
-    const auto count = static_cast<std::size_t>(MessageTemplate::PlaceholderNames(text).size());
-    if (values.size() > count)
-        values.resize(count);
-    return values;
-}
-
-void LogFailure(ILogger& logger, LogLevel level, const QString& text, const LogException& exception,
-                const std::vector<LogValue>& arguments)
-{
-    if (logger.IsEnabled(level))
-        logger.Log(level, std::nullopt, text, ArgumentsFor(text, arguments), exception);
-}
-
-} // namespace
 
 void RunProviderFetch(HttpClient& http, ILogger& logger, const ProviderRequest& request,
                       const ProviderLogTexts& texts, const CancellationToken& token,
@@ -40,8 +19,8 @@ void RunProviderFetch(HttpClient& http, ILogger& logger, const ProviderRequest& 
     try {
         const QString url = UrlTemplate::Fill(request.UrlTemplate, request.UrlValues);
         if (logger.IsEnabled(LogLevel::Debug))
-            logger.Log(LogLevel::Debug, std::nullopt, texts.Fetching, ArgumentsFor(texts.Fetching, request.LogArguments),
-                       std::nullopt);
+            logger.Log(LogLevel::Debug, std::nullopt, texts.Fetching,
+                       ProviderLogLine::ArgumentsFor(texts.Fetching, request.LogArguments), std::nullopt);
 
         // Completes at the response headers; the response (and its transfer) is released on
         // every way out of this scope.
@@ -53,7 +32,7 @@ void RunProviderFetch(HttpClient& http, ILogger& logger, const ProviderRequest& 
                 arguments.emplace_back(HttpStatusCode::AsLogToken(response->StatusCode()));
                 arguments.insert(arguments.end(), request.LogArguments.begin(), request.LogArguments.end());
                 logger.Log(LogLevel::Warning, std::nullopt, texts.NonSuccessStatus,
-                           ArgumentsFor(texts.NonSuccessStatus, std::move(arguments)), std::nullopt);
+                           ProviderLogLine::ArgumentsFor(texts.NonSuccessStatus, std::move(arguments)), std::nullopt);
             }
             return;
         }
@@ -66,16 +45,17 @@ void RunProviderFetch(HttpClient& http, ILogger& logger, const ProviderRequest& 
     } catch (const HttpFailure& failure) {
         const LogException exception = LogException::From(failure);
         if (failure.Kind() == HttpFailureKind::RequestFailed)
-            LogFailure(logger, LogLevel::Error, texts.RequestFailed, exception, request.LogArguments);
+            ProviderLogLine::Failure(logger, LogLevel::Error, texts.RequestFailed, exception, request.LogArguments);
         else if (failure.IsCancellation())
-            LogFailure(logger, LogLevel::Warning, texts.Cancelled, exception, request.LogArguments);
+            ProviderLogLine::Failure(logger, LogLevel::Warning, texts.Cancelled, exception, request.LogArguments);
         else
-            LogFailure(logger, LogLevel::Error, texts.UnexpectedError, exception, request.LogArguments);
+            ProviderLogLine::Failure(logger, LogLevel::Error, texts.UnexpectedError, exception, request.LogArguments);
     } catch (const JsonContractError& error) {
-        LogFailure(logger, LogLevel::Error, texts.DeserializeFailed, LogException::From(error), request.LogArguments);
+        ProviderLogLine::Failure(logger, LogLevel::Error, texts.DeserializeFailed, LogException::From(error),
+                                 request.LogArguments);
     } catch (...) {
-        LogFailure(logger, LogLevel::Error, texts.UnexpectedError, LogException::From(std::current_exception()),
-                   request.LogArguments);
+        ProviderLogLine::Failure(logger, LogLevel::Error, texts.UnexpectedError,
+                                 LogException::From(std::current_exception()), request.LogArguments);
     }
 }
 
