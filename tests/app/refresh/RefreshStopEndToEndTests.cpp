@@ -1,24 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The host's stop while the real providers wait for answers that the local fake holds back.
-#include "app/Composition/OpenMeteoWeatherProviders.h"
+#include "FakeServicesRefreshFixture.h"
+
 #include "app/Logging/LogEvents.h"
-#include "app/Services/WeatherBackgroundService.h"
-
-#include "foundation/Helpers/ManualDispatcher.h"
-#include "platform/Http/CurlTransport.h"
-#include "platform/Logging/CapturingLogger.h"
-#include "weather/Helpers/Services/OpenMeteoHelper.h"
-#include "weather/Helpers/Services/SunriseSunsetHelper.h"
-
-#include "tools/fake_services/FakeWeatherServer.h"
-
-#include <gtest/gtest.h>
-
-#include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
-
 #include <thread>
 
 namespace {
@@ -26,35 +12,21 @@ namespace {
 using namespace Corvanel;
 using namespace std::chrono_literals;
 using Weather::Logging::LogEvents;
-using Weather::Services::WeatherBackgroundService;
 
-TEST(RefreshStopEndToEnd, AStopWhileTheServicesHoldTheirAnswersEndsWithinTheHostsLimit)
+class RefreshStopEndToEnd : public RefreshTests::FakeServicesRefresh
 {
-    Tools::FakeServerOptions options;
-    options.FailTimeout = true; // every request is held without an answer
-    Tools::FakeWeatherServer server(options);
-    ASSERT_TRUE(server.Start());
-    Weather::Helpers::Services::ProviderEnvironment environment;
-    environment.Transport = std::make_shared<Platform::CurlTransport>();
-    for (int id = 0; id < Platform::ServiceIdCount; ++id)
-        environment.Endpoints.Set(static_cast<Platform::ServiceId>(id),
-                                  Platform::ServiceEndpoint{QStringLiteral("http"), QStringLiteral("127.0.0.1"), server.Port()});
+protected:
+    RefreshStopEndToEnd() : FakeServicesRefresh(Options()) {}
+    static Tools::FakeServerOptions Options()
+    {
+        Tools::FakeServerOptions options;
+        options.FailTimeout = true; // every request is held without an answer
+        return options;
+    }
+};
 
-    QTemporaryDir temp;
-    auto dispatcher = std::make_shared<Extensions::MVVM::V2::ManualDispatcher>();
-    auto logger = std::make_shared<Platform::CapturingLogger>(QStringLiteral("Corvanel.Weather.Services.WeatherBackgroundService"));
-    auto preferences = std::make_shared<Weather::Stores::PreferencesStore>();
-    auto status = std::make_shared<Weather::Stores::StatusStore>(dispatcher);
-    auto data = std::make_shared<Weather::Stores::WeatherDataStore>();
-    WeatherBackgroundService::Dependencies dependencies;
-    dependencies.Providers = std::make_shared<Weather::Services::OpenMeteoWeatherProviders>(
-        std::make_shared<Weather::Helpers::Services::OpenMeteoHelper>(environment),
-        std::make_shared<Weather::Helpers::Services::SunriseSunsetHelper>(environment));
-    dependencies.Dispatcher = dispatcher;
-    dependencies.CacheDirectory = temp.filePath(QStringLiteral("cache"));
-    dependencies.UiThread = QThread::currentThread();
-    auto service = std::make_shared<WeatherBackgroundService>(preferences, status, data, logger, dependencies);
-
+TEST_F(RefreshStopEndToEnd, AStopWhileTheServicesHoldTheirAnswersEndsWithinTheHostsLimit)
+{
     service->StartAsync({});
     const auto end = std::chrono::steady_clock::now() + 10s;
     while (server.RequestCount() < 7 && std::chrono::steady_clock::now() < end)
@@ -76,12 +48,6 @@ TEST(RefreshStopEndToEnd, AStopWhileTheServicesHoldTheirAnswersEndsWithinTheHost
     }
     for (const auto &record : records)
         EXPECT_LT(record.Level, Platform::LogLevel::Error) << record.Message.toStdString();
-
-    service->Dispose();
-    service.reset();
-    dependencies.Providers.reset();
-    environment.Transport.reset();
-    server.Stop();
 }
 
 } // namespace
