@@ -21,6 +21,8 @@ Item {
     property var effect: style.Effect ?? null
     property int wrapMode: Text.NoWrap
     property int textAlignment: Text.AlignLeft
+    // Extra pixels between lines, above the font's own line height.
+    property real lineSpacing: 0
 
     // A wrapping text reports its natural width and the height of its lines at the width
     // its panel gives it, so the panel measures it again once it has been arranged.
@@ -30,6 +32,11 @@ Item {
     TextShadow {
         target: label
         effect: root.effect
+    }
+
+    FontMetrics {
+        id: metrics
+        font: label.font
     }
 
     Text {
@@ -44,6 +51,8 @@ Item {
         font.pixelSize: Math.max(1, Math.round(root.fontSize))
         font.weight: root.fontWeight
         wrapMode: root.wrapMode
+        lineHeightMode: root.lineSpacing > 0 ? Text.FixedHeight : Text.ProportionalHeight
+        lineHeight: root.lineSpacing > 0 ? metrics.height + root.lineSpacing : 1.0
         horizontalAlignment: root.textAlignment
         verticalAlignment: Text.AlignTop
     }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Delegates reach the ids of this file only (what lets qmllint check them).
-pragma ComponentBehavior: Bound
 import QtQuick
 
 // The one place where a text drop shadow is approximated. The software renderer draws no
-// layer effects (text under one vanishes there), so the blurred shadow becomes four faint
-// copies of the text, one pixel around it, under the text.
+// layer effects (text under one vanishes there), so the blurred shadow becomes one faint copy
+// of the text at the shadow's offset, under the text. Every default text carries the shadow,
+// and each further copy costs a whole text's drawing per frame (four copies doubled the frame
+// time of a screen of moving texts), so it stays one.
 Item {
     id: root
 
@@ -19,21 +19,19 @@ Item {
     height: target.height
     visible: active
 
-    Repeater {
-        model: root.active ? [[-1, 0], [1, 0], [0, -1], [0, 1]] : []
-        delegate: Text {
-            required property var modelData
-            x: root.effect.offsetX + modelData[0]
-            y: root.effect.offsetY + modelData[1]
-            width: root.target.width
-            height: root.target.height
-            text: root.target.text
-            font: root.target.font
-            wrapMode: root.target.wrapMode
-            horizontalAlignment: root.target.horizontalAlignment
-            verticalAlignment: root.target.verticalAlignment
-            color: root.effect.color
-            opacity: root.effect.opacity * 0.35
-        }
+    Text {
+        x: root.active ? root.effect.offsetX : 0
+        y: root.active ? root.effect.offsetY : 0
+        width: root.target.width
+        height: root.target.height
+        text: root.active ? root.target.text : ""
+        font: root.target.font
+        wrapMode: root.target.wrapMode
+        lineHeightMode: root.target.lineHeightMode
+        lineHeight: root.target.lineHeight
+        horizontalAlignment: root.target.horizontalAlignment
+        verticalAlignment: root.target.verticalAlignment
+        color: root.active ? root.effect.color : "transparent"
+        opacity: root.active ? root.effect.opacity * 0.6 : 0
     }
 }

@@ -38,6 +38,7 @@ Item {
                 objectName: "message"
                 classes: ["dp18"]
                 wrapMode: Text.Wrap
+                lineSpacing: 4
                 text: root.dataContext ? root.dataContext.Message : ""
             }
             StackPanel {
