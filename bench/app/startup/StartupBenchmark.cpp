@@ -6,7 +6,10 @@
 // - resident memory after the first refresh and after 1,000 refresh cycles against the fake
 //   without delay;
 // - CPU time and frames drawn over 60 s idle with the window shown (the five runs at once, each
-//   in a folder of its own; pass the seconds as the first argument to measure a shorter time).
+//   in a folder of its own; pass the seconds as the first argument to measure a shorter time);
+// - the dashboard's frame times under the software renderer while its hourly strip is dragged:
+//   from each move to its frame on screen, and the frame's own synchronising, rendering and
+//   presenting (median and 95th percentile of each run's 200 moves).
 #include "tools/fake_services/EndpointsFile.h"
 #include "tools/fake_services/FakeWeatherServer.h"
 
@@ -204,6 +207,24 @@ void Idle(const std::string &fakeBaseUrl, const Configuration &c, int seconds)
     std::fflush(stdout);
 }
 
+void Drag(const Installation &installation, const Configuration &c)
+{
+    std::vector<Marks> runs;
+    for (int run = 0; run < Runs; ++run) {
+        auto process = installation.Start(c, QStringLiteral("drag"));
+        if (auto marks = Finish(*process, 120000))
+            runs.push_back(*marks);
+    }
+    const auto m = Medians(runs, {"drag-latency-median-us", "drag-latency-p95-us", "drag-frame-median-us",
+                                  "drag-frame-p95-us", "drag-frames", "drag-scrolled-px"});
+    if (m)
+        std::printf("%-44s %16.1f %16.1f %16.1f %16.1f %10.0f %10.0f\n", c.Name, (*m)[0] / 1000.0, (*m)[1] / 1000.0,
+                    (*m)[2] / 1000.0, (*m)[3] / 1000.0, (*m)[4], (*m)[5]);
+    else
+        std::printf("%-44s %16s\n", c.Name, "failed");
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -255,6 +276,12 @@ int main(int argc, char **argv)
     Cycles(installation, offscreen);
     if (haveX)
         Cycles(installation, virtualX);
+
+    std::printf("\ndragging the hourly strip (median of %d)%*s %16s %16s %16s %16s %10s %10s\n", Runs, 4, "",
+                "move-frame ms", "move-frame p95", "frame ms", "frame p95 ms", "frames", "scrolled");
+    Drag(installation, offscreen);
+    if (haveX)
+        Drag(installation, virtualX);
 
     std::printf("\nidle %d s, window shown (median of %d)%*s %16s %16s %16s\n", idleSeconds, Runs, 6, "", "CPU ms",
                 "CPU %", "frames drawn");
