@@ -139,7 +139,8 @@ std::shared_ptr<void> ShowAndDrive(App::Lifetime lifetime, Hosting::ServiceProvi
             QCoreApplication::exit(3);
             return;
         }
-        (new Driver(window, tabs, output))->Next();
+        // Tabs that follow a start-up check (the pollen key's test) have settled by then.
+        QTimer::singleShot(SettleMs, window, [window, tabs, output] { (new Driver(window, tabs, output))->Next(); });
     });
     poll->start(20);
     return views;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -47,15 +49,19 @@ public:
     // The last request of the path whose query holds `part`.
     QJsonObject LastAnswer(const std::string &path, const std::string &part = {}) const
     {
-        std::string target;
+        std::optional<Corvanel::Tools::FakeRequest> last;
         for (const auto &request : _server.Requests()) {
             if (request.Path == path && request.Target.find(part) != std::string::npos)
-                target = request.Target;
+                last = request;
         }
-        if (target.empty())
+        if (!last)
             return {};
+        // With the program's key, if it sent one.
+        httplib::Headers headers;
+        if (const std::string key = last->Header("x-api-key"); !key.empty())
+            headers.emplace("x-api-key", key);
         httplib::Client client("127.0.0.1", _server.Port());
-        const auto answer = client.Get(target);
+        const auto answer = client.Get(last->Target, headers);
         return answer ? QJsonDocument::fromJson(QByteArray::fromStdString(answer->body)).object() : QJsonObject{};
     }
 
@@ -107,9 +113,28 @@ const PageCase PageCases[] = {
          const double mm = Current(fake).value(QStringLiteral("precipitation")).toDouble(-1000);
          return ShellTexts(fake) << QStringList{QString::number(mm / 25.4, 'f', 2)};
      }},
-    {"locations", ShellTexts},
-    {"preferences", ShellTexts},
-    {"about", ShellTexts},
+    // Today's species by their names and the day's risk on its badge.
+    {"pollen",
+     [](const FakeData &fake) {
+         const QJsonObject today = fake.LastAnswer("/v1/pollen").value(QStringLiteral("data")).toArray().at(0).toObject();
+         QList<QStringList> texts = ShellTexts(fake);
+         texts << QStringList{today.value(QStringLiteral("overall_risk")).toString(QStringLiteral("(none)")).toUpper()};
+         const QJsonObject species = today.value(QStringLiteral("species")).toObject();
+         if (species.isEmpty())
+             texts << QStringList{QStringLiteral("(the fake answered no species)")};
+         for (const QJsonValue &one : species)
+             texts << QStringList{one.toObject().value(QStringLiteral("display_name")).toString()};
+         return texts;
+     }},
+    {"locations",
+     [](const FakeData &fake) {
+         return ShellTexts(fake) << QStringList{QStringLiteral("Locations")} << QStringList{QStringLiteral("Currently Selected")};
+     }},
+    {"preferences",
+     [](const FakeData &fake) {
+         return ShellTexts(fake) << QStringList{QStringLiteral("Preferences")} << QStringList{QStringLiteral("Atmospore Key")};
+     }},
+    {"about", [](const FakeData &fake) { return ShellTexts(fake) << QStringList{QStringLiteral("What's New in v1.2.0")}; }},
 };
 
 class Installation
@@ -219,17 +244,19 @@ protected:
         return QString::fromLocal8Bit(process.readAllStandardError());
     }
 
-    // The preferences the program writes on its first run, with the desktop-mode preference off.
-    bool WriteKioskPreferences(const Installation &installation)
+    // The preferences the program writes on its first run, with some of them changed.
+    bool WritePreferences(const Installation &installation, const QJsonObject &changes)
     {
         Installation first(QStringLiteral(TAVELO_EXECUTABLE));
         if (!first.Ready || !PointAtTheFake(first))
             return false;
         RunUntilRefreshed(first, {});
         QJsonObject preferences = QJsonDocument::fromJson(ReadAll(first.Path(QStringLiteral("settings/preferences.json"))).toUtf8()).object();
-        if (!preferences.contains(QStringLiteral("is_desktop_mode")))
-            return false;
-        preferences.insert(QStringLiteral("is_desktop_mode"), false);
+        for (auto change = changes.begin(); change != changes.end(); ++change) {
+            if (!preferences.contains(change.key()))
+                return false;
+            preferences.insert(change.key(), change.value());
+        }
         QFile file(installation.Path(QStringLiteral("settings/preferences.json")));
         return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(preferences).toJson()) > 0;
     }
@@ -270,9 +297,10 @@ TEST_F(EndToEndTest, EveryPageShowsTheFakesDataWithoutAComplaint)
         SCOPED_TRACE(run.Name);
         Installation installation(QStringLiteral(TAVELO_E2E_DRIVER));
         ASSERT_TRUE(installation.Ready && PointAtTheFake(installation));
-        if (!run.DesktopMode) {
-            ASSERT_TRUE(WriteKioskPreferences(installation));
-        }
+        // A key the fake's pollen service takes, so that the pollen tab shows.
+        const QJsonObject preferences{{QStringLiteral("is_desktop_mode"), run.DesktopMode},
+                                      {QStringLiteral("atmospore_api_key"), QStringLiteral("e2e-key")}};
+        ASSERT_TRUE(WritePreferences(installation, preferences));
         const QString output = QStringLiteral(TAVELO_E2E_SCREENSHOTS "/") + QLatin1String(run.Name);
         QDir(output).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(output));
