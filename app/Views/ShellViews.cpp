@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "app/Views/ShellViews.h"
 
+#include "app/Controls/AttachedProperties/TouchKeyboardBehavior.h"
 #include "app/Hosting/ServiceProvider.h"
 #include "app/Qml/QmlEngineSetup.h"
 #include "app/Views/MainWindowState.h"
 #include "app/Views/RendererChoice.h"
 #include "app/Views/ViewRegistrations.h"
+#include "platform/Logging/ILoggerFactory.h"
 #include "ui/Qml/ThemeContext.h"
+
+#include <QDebug>
+#include <QDir>
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
 
@@ -21,6 +27,7 @@ namespace {
 
 const QUrl MainWindowUrl(QStringLiteral("qrc:/Tavelo/Views/MainWindowView.qml"));
 const QUrl RootViewUrl(QStringLiteral("qrc:/Tavelo/Views/RootView.qml"));
+const QUrl InputPanelUrl(QStringLiteral("qrc:/Tavelo/Views/FramebufferInputPanel.qml"));
 
 std::runtime_error ViewError(const QString &view, const QList<QQmlError> &errors)
 {
@@ -28,6 +35,33 @@ std::runtime_error ViewError(const QString &view, const QList<QQmlError> &errors
     for (const QQmlError &error : errors)
         text += QStringLiteral("; ") + error.toString();
     return std::runtime_error(text.toStdString());
+}
+
+bool VirtualKeyboardModuleInstalled(const QQmlEngine &engine)
+{
+    for (const QString &path : engine.importPathList()) {
+        if (QDir(path).exists(QStringLiteral("QtQuick/VirtualKeyboard/qmldir")))
+            return true;
+    }
+    return false;
+}
+
+// Qt Virtual Keyboard shows in-process only through an input panel inside the window. Where its
+// module is missing the window goes without one and text is typed on a real keyboard.
+void AddInputPanel(QQmlEngine &engine, QQuickView &view)
+{
+    if (!VirtualKeyboardModuleInstalled(engine))
+        return;
+    QQmlComponent component(&engine, InputPanelUrl);
+    // A module installed without what it needs leaves the window without the panel too.
+    auto *panel = component.isReady() ? qobject_cast<QQuickItem *>(component.beginCreate(engine.rootContext())) : nullptr;
+    if (panel == nullptr) {
+        qInfo().noquote() << "The on-screen keyboard's panel is not available:" << component.errorString();
+        return;
+    }
+    panel->setParent(view.contentItem());
+    panel->setParentItem(view.contentItem());
+    component.completeCreate();
 }
 
 } // namespace
@@ -65,6 +99,7 @@ ShellViews::ShellViews(App::Lifetime lifetime, std::shared_ptr<ViewModels::RootV
     view->setSource(RootViewUrl);
     if (view->status() != QQuickView::Ready || view->rootObject() == nullptr)
         throw ViewError(QStringLiteral("RootView"), view->errors());
+    AddInputPanel(*_engine, *view);
     view->showFullScreen();
     _window = std::move(view);
 }
@@ -78,7 +113,23 @@ ShellViews::~ShellViews()
 
 std::shared_ptr<void> ShellViews::Show(App::Lifetime lifetime, Hosting::ServiceProvider &services)
 {
-    return std::make_shared<ShellViews>(lifetime, services.GetRequiredService<ViewModels::RootViewModel>());
+    using Controls::AttachedProperties::TouchKeyboardBehavior;
+    using Controls::AttachedProperties::TouchKeyboardHandler;
+    // The touch keyboard logs into the program's log while the views live.
+    TouchKeyboardBehavior::SetHandler(std::make_shared<TouchKeyboardHandler>(
+        Controls::AttachedProperties::CreatePlatformOnScreenKeyboard(),
+        services.GetRequiredService<Corvanel::Platform::ILoggerFactory>()->CreateLogger(
+            QString::fromLatin1(TouchKeyboardHandler::LoggerCategory))));
+    try {
+        return std::shared_ptr<ShellViews>(new ShellViews(lifetime, services.GetRequiredService<ViewModels::RootViewModel>()),
+                                           [](ShellViews *views) {
+                                               delete views;
+                                               TouchKeyboardBehavior::SetHandler(nullptr);
+                                           });
+    } catch (...) {
+        TouchKeyboardBehavior::SetHandler(nullptr);
+        throw;
+    }
 }
 
 } // namespace Corvanel::Weather::Views

@@ -17,8 +17,8 @@ namespace Corvanel::Weather::Views {
 
 // The program's first view and the QML engine behind it: on the desktop the main window with
 // the root view model, on the framebuffer the root view as the content of one frameless
-// full-screen top-level window. The theme variant is Dark and the renderer is chosen before
-// the first window exists.
+// full-screen top-level window with Qt Virtual Keyboard's panel where that module is installed.
+// The theme variant is Dark and the renderer is chosen before the first window exists.
 class ShellViews
 {
 public:
@@ -32,7 +32,8 @@ public:
     QQmlEngine &Engine() const { return *_engine; }
 
     // The application's first-view step: the root view model from the container, shown for the
-    // lifetime. What it returns holds the views until the event loop has ended.
+    // lifetime, and the touch keyboard's handler logging through the container's logger factory.
+    // What it returns holds the views (and the handler) until the event loop has ended.
     static std::shared_ptr<void> Show(App::Lifetime lifetime, Hosting::ServiceProvider &services);
 
 private:

@@ -11,6 +11,7 @@
 #include "app/ViewModels/TabViewModel.h"
 
 #include "foundation/Helpers/ManualDispatcher.h"
+#include "platform/Logging/ILoggerFactory.h"
 #include "platform/Threading/WorkerPool.h"
 #include "platform/Time/FakeClock.h"
 
@@ -21,7 +22,8 @@
 class ShellFixture
 {
 public:
-    explicit ShellFixture(bool desktopMode = true)
+    // `loggers`, when given, replaces the program's logger factory.
+    explicit ShellFixture(bool desktopMode = true, std::shared_ptr<Corvanel::Platform::ILoggerFactory> loggers = nullptr)
     {
         using namespace Corvanel::Weather;
         using Hosting::ServiceProvider;
@@ -32,6 +34,8 @@ public:
         Services::ServiceExtensions::RegisterViewModels(Services::ServiceExtensions::RegisterCoreServices(services));
         services.AddSingleton<Stores::PreferencesStore>(
             [](ServiceProvider &) { return std::make_shared<Stores::PreferencesStore>(Stores::PreferencesStore::Dependencies{}); });
+        if (loggers)
+            services.AddSingletonInstance<Corvanel::Platform::ILoggerFactory>(std::move(loggers));
         provider = std::make_shared<ServiceProvider>(services.Registrations());
         Preferences()->SetIsDesktopMode(desktopMode);
         provider->GetRequiredService<Stores::WeatherDataStore>()->SetCurrentForecast(

@@ -9,7 +9,9 @@
 #include "app/Views/ShellViews.h"
 #include "app/ViewModels/DashboardViewModel.h"
 #include "app/ViewModels/PrecipitationViewModel.h"
+#include "app/Controls/AttachedProperties/TouchKeyboardBehavior.h"
 #include "foundation/Commands/RelayCommand.h"
+#include "platform/Logging/CapturingLoggerFactory.h"
 #include "ui/Testing/QmlSnapshot.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
@@ -177,8 +181,47 @@ TEST_F(ViewsTest, FramebufferShowsTheRootViewFramelessFullScreenWithoutADesktopW
     EXPECT_EQ(view->rootObject()->size(), QSizeF(view->size()));
     EXPECT_NE(Find(view, "Instance"), nullptr) << "the status bar";
     EXPECT_NE(Find(view, "tab_DASHBOARD"), nullptr);
+    QQuickItem *keyboard = Find(view, "InputPanel");
+    ASSERT_NE(keyboard, nullptr) << "Qt Virtual Keyboard's panel";
+    EXPECT_EQ(keyboard->width(), view->width());
+    EXPECT_GE(keyboard->y(), view->height()) << "hidden below the bottom edge";
     for (QWindow *window : QGuiApplication::topLevelWindows())
         EXPECT_EQ(window->property("windowState").value<QObject *>(), nullptr) << "no main window";
+    ExpectNoWarnings();
+}
+
+TEST_F(ViewsTest, TheTouchKeyboardLogsThroughTheContainersLoggersWhileTheViewsLive)
+{
+    using Controls::AttachedProperties::TouchKeyboardHandler;
+    auto loggers = std::make_shared<Corvanel::Platform::CapturingLoggerFactory>();
+    ShellFixture shell(true, loggers);
+    const QByteArray flaggedBox = "import QtQuick\nimport Tavelo.Controls\n"
+                                  "TextInput { objectName: \"search\"; TouchKeyboardBehavior.enableTouchKeyboard: true }\n";
+    const auto attachLines = [&] {
+        int count = 0;
+        for (const auto &record : loggers->Records())
+            count += record.Category == QLatin1String(TouchKeyboardHandler::LoggerCategory)
+                     && record.Message == QStringLiteral("TouchKeyboardBehavior attached to TextBox: search");
+        return count;
+    };
+
+    std::shared_ptr<void> shown = ShellViews::Show(App::Lifetime::LinuxFramebuffer, *shell.provider);
+    {
+        QQmlComponent box(&static_cast<ShellViews *>(shown.get())->Engine());
+        box.setData(flaggedBox, QUrl());
+        std::unique_ptr<QObject> item(box.create());
+        ASSERT_NE(item, nullptr) << box.errorString().toStdString();
+    }
+    EXPECT_EQ(attachLines(), 1);
+
+    shown.reset();
+    QQmlEngine engine;
+    Qml::PrepareEngine(engine);
+    QQmlComponent box(&engine);
+    box.setData(flaggedBox, QUrl());
+    std::unique_ptr<QObject> item(box.create());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(attachLines(), 1) << "the handler went with the views";
     ExpectNoWarnings();
 }
 
