@@ -71,7 +71,7 @@ Item {
                         implicitHeight: button.implicitHeight
                         Element.verticalAlignment: Element.Center
 
-                        ActionButton {
+                        TransparentActionButtonTheme {
                             id: button
                             objectName: "button_" + (cell.modelData ? cell.modelData.Text : "")
                             anchors.fill: parent

@@ -58,7 +58,7 @@ GridPanel {
             font.italic: searchBox.text.length === 0
         }
 
-        ComboBox {
+        PreferencesComboBox {
             id: countryBox
             objectName: "countryBox"
             GridPanel.column: 1
@@ -69,22 +69,9 @@ GridPanel {
             model: root.dataContext.Countries
             currentIndex: Array.from(root.dataContext.Countries).indexOf(root.dataContext.SelectedCountry)
             onActivated: index => root.dataContext.SelectedCountry = root.dataContext.Countries[index]
-            font.pixelSize: 16
-            leftPadding: 20
-            background: Rectangle {
-                radius: 24
-                color: Theme.color("ThemeRadioButtonBackgroundColor", Theme.revision)
-            }
-            contentItem: Text {
-                leftPadding: 20
-                verticalAlignment: Text.AlignVCenter
-                text: countryBox.displayText
-                font: countryBox.font
-                color: root.foreground
-            }
         }
 
-        ActionButton {
+        TransparentActionButtonTheme {
             id: search
             objectName: "searchButton"
             GridPanel.column: 2
