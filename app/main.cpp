@@ -7,14 +7,18 @@
 
 #if !defined(Q_OS_WIN)
 #include "app/Controls/AttachedProperties/OnScreenKeyboardLinux.h"
+#include "app/Hosting/DrmMode.h"
 #endif
 
 int main(int argc, char **argv)
 {
     using Corvanel::Weather::Services::ServiceExtensions;
 #if !defined(Q_OS_WIN)
-    // The input method is chosen when the application object is made.
-    Corvanel::Weather::Controls::AttachedProperties::OnScreenKeyboardLinux::SelectInputMethod();
+    // The input method is chosen when the application object is made. Qt Virtual Keyboard opens
+    // for every focused text input, so it is chosen for the framebuffer device only: on a Linux
+    // desktop with a keyboard it would pop up over every text box (QT_IM_MODULE still wins).
+    if (Corvanel::Weather::Hosting::DrmMode::IsRequested(argc, argv))
+        Corvanel::Weather::Controls::AttachedProperties::OnScreenKeyboardLinux::SelectInputMethod();
 #endif
     return Corvanel::Weather::Program::Main(
         argc, argv,
