@@ -2,13 +2,19 @@
 // The program itself with a driver for the end-to-end test: once the first refresh has been
 // applied it selects every visible tab in turn, and for each writes the window's picture
 // (<tab>.png) and the texts of its visible items (<tab>.txt, one a line) into the folder
-// TAVELO_E2E_OUTPUT names; tabs.txt lists the tabs it visited, window.txt how the window was
-// shown. Then it ends through the program's normal exit path. Without TAVELO_E2E_OUTPUT it is the program unchanged.
+// TAVELO_E2E_OUTPUT names; tabs.txt lists the pictures it took, window.txt how the window was
+// shown. Then it adds a place through the locations page's dialog: add-location.png and .txt
+// with the dialog open, add-location-results.* with the first hit for "Springfield" chosen,
+// location-added.* once the dialog's "Okay" has been pressed. Then it ends through the program's
+// normal exit path. Without TAVELO_E2E_OUTPUT it is the program unchanged.
 #include "app/Composition/ServiceExtensions.h"
 #include "app/Hosting/Program.h"
 #include "app/Hosting/ServiceProvider.h"
 #include "app/Stores/StatusStore.h"
 #include "app/Stores/WeatherDataStore.h"
+#include "app/ViewModels/AddLocationModalViewModel.h"
+#include "app/ViewModels/LocationsViewModel.h"
+#include "app/ViewModels/ModalContentDialogViewModel.h"
 #include "app/ViewModels/TabViewModel.h"
 #include "app/Views/ShellViews.h"
 
@@ -72,13 +78,7 @@ public:
         while (_index < items.Count() && !items.At(_index)->IsVisible())
             ++_index;
         if (_index >= items.Count()) {
-            const QDir folder(_output);
-            const QStringList window{
-                QStringLiteral("frameless %1").arg(_window->flags().testFlag(Qt::FramelessWindowHint) ? 1 : 0),
-                QStringLiteral("visibility %1").arg(static_cast<int>(_window->visibility())),
-                QStringLiteral("size %1x%2").arg(_window->width()).arg(_window->height())};
-            Finish(WriteText(folder.filePath(QStringLiteral("tabs.txt")), _visited)
-                   && WriteText(folder.filePath(QStringLiteral("window.txt")), window));
+            AddLocation();
             return;
         }
         _tabs->SetSelectedItem(items.At(_index));
@@ -86,18 +86,91 @@ public:
     }
 
 private:
-    void Capture()
+    // Each step runs once the one before has settled; a step that finds nothing to act on ends
+    // the run with an error.
+    void AddLocation()
     {
-        const QString name = _tabs->Tabs()->At(_index)->Text().toLower();
-        QStringList texts;
-        CollectTexts(_window->contentItem(), texts);
-        const QDir folder(_output);
-        if (!_window->grabWindow().save(folder.filePath(name + QStringLiteral(".png")))
-            || !WriteText(folder.filePath(name + QStringLiteral(".txt")), texts)) {
+        const auto &items = *_tabs->Tabs();
+        int locations = -1;
+        for (int i = 0; i < items.Count(); ++i) {
+            if (items.At(i)->Text() == QStringLiteral("LOCATIONS"))
+                locations = i;
+        }
+        auto *page = locations < 0 ? nullptr : qobject_cast<ViewModels::LocationsViewModel *>(items.At(locations)->Content().get());
+        if (page == nullptr) {
             Finish(false);
             return;
         }
+        _tabs->SetSelectedItem(items.At(locations));
+        page->AddLocationCommand()->Execute();
+        QTimer::singleShot(SettleMs, this, [this, page] {
+            auto *modal = ModalOf(page);
+            if (!Save(QStringLiteral("add-location")) || modal == nullptr) {
+                Finish(false);
+                return;
+            }
+            modal->SetQuery(QStringLiteral("Springfield"));
+            modal->SearchCommand()->Execute();
+            QTimer::singleShot(SettleMs, this, [this, page, modal] {
+                if (modal->Results().Count() == 0) {
+                    Finish(false);
+                    return;
+                }
+                modal->SetSelectedLocation(modal->Results().At(0));
+                QTimer::singleShot(SettleMs, this, [this, page] {
+                    const auto &buttons = page->AddLocationDialog()->Buttons();
+                    if (!Save(QStringLiteral("add-location-results")) || buttons.Count() < 2) {
+                        Finish(false);
+                        return;
+                    }
+                    buttons.At(1)->Command()->Execute();
+                    QTimer::singleShot(SettleMs, this, [this] { Done(Save(QStringLiteral("location-added"))); });
+                });
+            });
+        });
+    }
+
+    static ViewModels::AddLocationModalViewModel *ModalOf(ViewModels::LocationsViewModel *page)
+    {
+        const auto dialog = page->AddLocationDialog();
+        return dialog ? qobject_cast<ViewModels::AddLocationModalViewModel *>(dialog->Content().get()) : nullptr;
+    }
+
+    void Done(bool saved)
+    {
+        if (!saved) {
+            Finish(false);
+            return;
+        }
+        {
+            const QDir folder(_output);
+            const QStringList window{
+                QStringLiteral("frameless %1").arg(_window->flags().testFlag(Qt::FramelessWindowHint) ? 1 : 0),
+                QStringLiteral("visibility %1").arg(static_cast<int>(_window->visibility())),
+                QStringLiteral("size %1x%2").arg(_window->width()).arg(_window->height())};
+            Finish(WriteText(folder.filePath(QStringLiteral("tabs.txt")), _visited)
+                   && WriteText(folder.filePath(QStringLiteral("window.txt")), window));
+        }
+    }
+
+    // The window's picture and its visible texts, as <name>.png and <name>.txt.
+    bool Save(const QString &name)
+    {
         _visited.append(name);
+        QStringList texts;
+        CollectTexts(_window->contentItem(), texts);
+        const QDir folder(_output);
+        return _window->grabWindow().save(folder.filePath(name + QStringLiteral(".png")))
+               && WriteText(folder.filePath(name + QStringLiteral(".txt")), texts);
+    }
+
+    void Capture()
+    {
+        const QString name = _tabs->Tabs()->At(_index)->Text().toLower();
+        if (!Save(name)) {
+            Finish(false);
+            return;
+        }
         ++_index;
         Next();
     }

@@ -47,7 +47,7 @@ public:
     explicit FakeData(const FakeWeatherServer &server) : _server(server) {}
 
     // The last request of the path whose query holds `part`.
-    QJsonObject LastAnswer(const std::string &path, const std::string &part = {}) const
+    QJsonDocument LastAnswer(const std::string &path, const std::string &part = {}) const
     {
         std::optional<Corvanel::Tools::FakeRequest> last;
         for (const auto &request : _server.Requests()) {
@@ -62,7 +62,7 @@ public:
             headers.emplace("x-api-key", key);
         httplib::Client client("127.0.0.1", _server.Port());
         const auto answer = client.Get(last->Target, headers);
-        return answer ? QJsonDocument::fromJson(QByteArray::fromStdString(answer->body)).object() : QJsonObject{};
+        return answer ? QJsonDocument::fromJson(QByteArray::fromStdString(answer->body)) : QJsonDocument{};
     }
 
 private:
@@ -75,6 +75,8 @@ struct PageCase
     const char *Tab;
     // Texts the page must show, from what the fake answered; each one of its alternatives.
     std::function<QList<QStringList>(const FakeData &)> Texts;
+    // A text may be part of a longer one.
+    bool Partial = false;
 };
 
 // The status bar, on every page: the selected place (the default one).
@@ -95,7 +97,16 @@ QStringList Rounded(double value, const QString &suffix)
 
 QJsonObject Current(const FakeData &fake)
 {
-    return fake.LastAnswer("/v1/forecast", "current=").value(QStringLiteral("current")).toObject();
+    return fake.LastAnswer("/v1/forecast", "current=").object().value(QStringLiteral("current")).toObject();
+}
+
+// The first place the fake's address search answered: its name and coordinates.
+QList<QStringList> FirstHit(const FakeData &fake)
+{
+    const QJsonObject hit = fake.LastAnswer("/search").array().at(0).toObject();
+    return ShellTexts(fake) << QStringList{hit.value(QStringLiteral("name")).toString(QStringLiteral("(no hit)")) + ", "}
+                            << QStringList{hit.value(QStringLiteral("lat")).toString(QStringLiteral("(no hit)"))}
+                            << QStringList{hit.value(QStringLiteral("lon")).toString(QStringLiteral("(no hit)"))};
 }
 
 const PageCase PageCases[] = {
@@ -116,7 +127,7 @@ const PageCase PageCases[] = {
     // Today's species by their names and the day's risk on its badge.
     {"pollen",
      [](const FakeData &fake) {
-         const QJsonObject today = fake.LastAnswer("/v1/pollen").value(QStringLiteral("data")).toArray().at(0).toObject();
+         const QJsonObject today = fake.LastAnswer("/v1/pollen").object().value(QStringLiteral("data")).toArray().at(0).toObject();
          QList<QStringList> texts = ShellTexts(fake);
          texts << QStringList{today.value(QStringLiteral("overall_risk")).toString(QStringLiteral("(none)")).toUpper()};
          const QJsonObject species = today.value(QStringLiteral("species")).toObject();
@@ -135,6 +146,14 @@ const PageCase PageCases[] = {
          return ShellTexts(fake) << QStringList{QStringLiteral("Preferences")} << QStringList{QStringLiteral("Atmospore Key")};
      }},
     {"about", [](const FakeData &fake) { return ShellTexts(fake) << QStringList{QStringLiteral("What's New in v1.2.0")}; }},
+    // Adding a place: the dialog, its hits for "Springfield" with the first chosen, and the
+    // locations page with the first hit's place added under the default one.
+    {"add-location",
+     [](const FakeData &) {
+         return QList<QStringList>{{QStringLiteral("Add Location")}, {QStringLiteral("Cancel")}, {QStringLiteral("Okay")}};
+     }},
+    {"add-location-results", FirstHit, true},
+    {"location-added", [](const FakeData &fake) { return FirstHit(fake) << QStringList{QStringLiteral("Select")}; }, true},
 };
 
 class Installation
@@ -328,7 +347,10 @@ TEST_F(EndToEndTest, EveryPageShowsTheFakesDataWithoutAComplaint)
             EXPECT_EQ(picture.size(), QSize(1280, 800));
             const QStringList texts = ReadAll(QDir(output).filePath(tab + QStringLiteral(".txt"))).split('\n');
             for (const QStringList &expected : page.Texts(fake)) {
-                const bool shown = std::any_of(expected.begin(), expected.end(), [&](const QString &t) { return texts.contains(t); });
+                const bool shown = std::any_of(expected.begin(), expected.end(), [&](const QString &t) {
+                    return page.Partial ? std::any_of(texts.begin(), texts.end(), [&](const QString &line) { return line.contains(t); })
+                                        : texts.contains(t);
+                });
                 EXPECT_TRUE(shown) << expected.join(" or ").toStdString() << " not in\n" << texts.join('\n').toStdString();
             }
         }
