@@ -8,6 +8,7 @@
 // location-added.* once the dialog's "Okay" has been pressed. Then it ends through the program's
 // normal exit path. Without TAVELO_E2E_OUTPUT it is the program unchanged.
 #include "app/Composition/ServiceExtensions.h"
+#include "app/Controls/AttachedProperties/OnScreenKeyboardLinux.h"
 #include "app/Hosting/Program.h"
 #include "app/Hosting/ServiceProvider.h"
 #include "app/Stores/StatusStore.h"
@@ -224,6 +225,8 @@ std::shared_ptr<void> ShowAndDrive(App::Lifetime lifetime, Hosting::ServiceProvi
 int main(int argc, char **argv)
 {
     using Services::ServiceExtensions;
+    // As the program does: the input method is chosen when the application object is made.
+    Controls::AttachedProperties::OnScreenKeyboardLinux::SelectInputMethod();
     return Program::Main(
         argc, argv,
         [](Hosting::ServiceCollection &services) {

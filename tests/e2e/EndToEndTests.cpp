@@ -193,7 +193,10 @@ QString Complaints(const QString &log)
         const bool fromQt = line.contains(QStringLiteral("\"Qt")) || line.contains(QStringLiteral("qml"), Qt::CaseInsensitive);
         const bool information = line.contains(QStringLiteral("[INFO")) || line.contains(QStringLiteral("[DEBUG"))
                                  || line.contains(QStringLiteral("[TRACE"));
-        if ((fromQt && !information) || line.contains(QStringLiteral("[ERROR")) || line.contains(QStringLiteral("[FATAL")))
+        // The offscreen platform has no window masks, which the on-screen keyboard sets.
+        const bool offscreenOnly = line.contains(QStringLiteral("This plugin does not support setting window masks"));
+        if ((fromQt && !information && !offscreenOnly) || line.contains(QStringLiteral("[ERROR"))
+            || line.contains(QStringLiteral("[FATAL")))
             lines.append(line);
     }
     return lines.join(QLatin1Char('\n'));
