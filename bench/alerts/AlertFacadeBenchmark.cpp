@@ -10,6 +10,7 @@
 #include "platform/Logging/NullLogger.h"
 
 #include "tools/fake_services/FakeWeatherServer.h"
+#include "tests/LoopbackEndpoints.h"
 
 #include <chrono>
 #include <cstdio>
@@ -41,10 +42,7 @@ int main()
         std::fprintf(stderr, "the fake services could not start\n");
         return 1;
     }
-    Platform::ServiceEndpoints endpoints;
-    for (int id = 0; id < Platform::ServiceIdCount; ++id)
-        endpoints.Set(static_cast<Platform::ServiceId>(id),
-                      Platform::ServiceEndpoint{QStringLiteral("http"), QStringLiteral("127.0.0.1"), server.Port()});
+    const Platform::ServiceEndpoints endpoints = LoopbackEndpoints(server.Port());
     auto helper = std::make_unique<WeatherAlertHelper>(std::make_shared<Platform::CurlTransport>(), endpoints);
     const auto logger = Platform::NullLogger::Instance();
 

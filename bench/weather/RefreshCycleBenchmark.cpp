@@ -9,6 +9,7 @@
 #include "platform/Threading/WorkerPool.h"
 
 #include "tools/fake_services/FakeWeatherServer.h"
+#include "tests/LoopbackEndpoints.h"
 
 #include <QDate>
 
@@ -64,9 +65,7 @@ int main()
     }
     ProviderEnvironment environment;
     environment.Transport = std::make_shared<Platform::CurlTransport>();
-    for (int id = 0; id < Platform::ServiceIdCount; ++id)
-        environment.Endpoints.Set(static_cast<Platform::ServiceId>(id),
-                                  Platform::ServiceEndpoint{QStringLiteral("http"), QStringLiteral("127.0.0.1"), server.Port()});
+    environment.Endpoints = LoopbackEndpoints(server.Port());
     const OpenMeteoHelper openMeteo(environment);
     const SunriseSunsetHelper sunMoon(environment);
     const auto requests = CycleRequests(openMeteo, sunMoon);

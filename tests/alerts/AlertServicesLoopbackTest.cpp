@@ -7,6 +7,7 @@
 #include "platform/Logging/CapturingLogger.h"
 
 #include "tests/platform/core/LoopbackServer.h"
+#include "tests/LoopbackEndpoints.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,7 @@ class AlertServicesLoopbackTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (int id = 0; id < Platform::ServiceIdCount; ++id)
-            Endpoints.Set(static_cast<Platform::ServiceId>(id),
-                          Platform::ServiceEndpoint{QStringLiteral("http"), QStringLiteral("127.0.0.1"), Server.Port()});
+        Endpoints = LoopbackEndpoints(Server.Port());
         Endpoints.SetUserAgentContact(QStringLiteral("ops@example.org"));
     }
     void TearDown() override

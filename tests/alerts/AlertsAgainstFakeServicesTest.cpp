@@ -9,6 +9,7 @@
 #include "platform/Logging/CapturingLogger.h"
 
 #include "tools/fake_services/FakeWeatherServer.h"
+#include "tests/LoopbackEndpoints.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Server.Start());
-        for (int id = 0; id < Platform::ServiceIdCount; ++id)
-            Endpoints.Set(static_cast<Platform::ServiceId>(id),
-                          Platform::ServiceEndpoint{QStringLiteral("http"), QStringLiteral("127.0.0.1"), Server.Port()});
+        Endpoints = LoopbackEndpoints(Server.Port());
         Endpoints.SetUserAgentContact(QStringLiteral("ops@example.org"));
         Helper = std::make_unique<WeatherAlertHelper>(std::make_shared<Platform::CurlTransport>(), Endpoints);
     }

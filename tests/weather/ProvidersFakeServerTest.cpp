@@ -11,6 +11,7 @@
 #include "platform/Logging/CapturingLogger.h"
 
 #include "tools/fake_services/FakeWeatherServer.h"
+#include "tests/LoopbackEndpoints.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,7 @@ protected:
     {
         ASSERT_TRUE(Server.Start());
         Environment.Transport = std::make_shared<Platform::CurlTransport>();
-        for (int id = 0; id < Platform::ServiceIdCount; ++id)
-            Environment.Endpoints.Set(static_cast<Platform::ServiceId>(id),
-                                      Platform::ServiceEndpoint{QStringLiteral("http"), QStringLiteral("127.0.0.1"), Server.Port()});
+        Environment.Endpoints = LoopbackEndpoints(Server.Port());
     }
     void TearDown() override
     {

@@ -42,10 +42,7 @@ void ControlThemeValues::Update()
     if (m_theme.isEmpty())
         return;
     ThemeContext &context = ThemeContext::Current();
-    const ResolvedStyle &resolved = context.Themes().Resolve(m_theme, m_pseudoClasses, m_target);
-    QVariantMap values;
-    for (auto it = resolved.cbegin(); it != resolved.cend(); ++it)
-        values.insert(it.key(), context.ForQml(it.value()));
+    QVariantMap values = context.ForQml(context.Themes().Resolve(m_theme, m_pseudoClasses, m_target));
     if (values == m_values)
         return;
     m_values = std::move(values);

@@ -51,10 +51,7 @@ void StyleValues::Update()
     if (m_type.isEmpty())
         return;
     ThemeContext &context = ThemeContext::Current();
-    const ResolvedStyle &resolved = context.Styles().Resolve(m_type, m_classes, m_pseudoClasses, m_templatePart);
-    QVariantMap values;
-    for (auto it = resolved.cbegin(); it != resolved.cend(); ++it)
-        values.insert(it.key(), context.ForQml(it.value()));
+    QVariantMap values = context.ForQml(context.Styles().Resolve(m_type, m_classes, m_pseudoClasses, m_templatePart));
     if (values == m_values)
         return;
     m_values = std::move(values);

@@ -105,6 +105,14 @@ QVariant ThemeContext::ForQml(const QVariant &styleValue)
     return styleValue;
 }
 
+QVariantMap ThemeContext::ForQml(const ResolvedStyle &resolved)
+{
+    QVariantMap values;
+    for (auto it = resolved.cbegin(); it != resolved.cend(); ++it)
+        values.insert(it.key(), ForQml(it.value()));
+    return values;
+}
+
 void PrepareQmlEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/"));

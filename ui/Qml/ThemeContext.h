@@ -43,6 +43,8 @@ public:
     // key finds nothing or its value cannot be built (reported as a warning).
     QVariant ForQml(const QString &key);
     QVariant ForQml(const QVariant &styleValue);
+    // Every setter of a resolved style or control theme, each value as above.
+    QVariantMap ForQml(const ResolvedStyle &resolved);
 
 private:
     ThemeContext() = default;

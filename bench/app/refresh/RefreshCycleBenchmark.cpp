@@ -17,6 +17,7 @@
 #include "weather/Helpers/Services/SunriseSunsetHelper.h"
 
 #include "tools/fake_services/FakeWeatherServer.h"
+#include "tests/LoopbackEndpoints.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,9 +68,7 @@ struct Rig {
         if (!server->Start())
             throw std::runtime_error("the fake server could not start");
         environment.Transport = std::make_shared<Platform::CurlTransport>();
-        for (int id = 0; id < Platform::ServiceIdCount; ++id)
-            environment.Endpoints.Set(static_cast<Platform::ServiceId>(id),
-                                      Platform::ServiceEndpoint{QStringLiteral("http"), QStringLiteral("127.0.0.1"), server->Port()});
+        environment.Endpoints = LoopbackEndpoints(server->Port());
         openMeteo = std::make_shared<Weather::Helpers::Services::OpenMeteoHelper>(environment);
         sunriseSunset = std::make_shared<Weather::Helpers::Services::SunriseSunsetHelper>(environment);
         providers = std::make_shared<Weather::Services::OpenMeteoWeatherProviders>(openMeteo, sunriseSunset);

@@ -16,6 +16,7 @@
 #include "weather/Helpers/Services/AtmosporeHelper.h"
 #include "weather/Helpers/Services/OpenMeteoHelper.h"
 #include "weather/Helpers/Services/SunriseSunsetHelper.h"
+#include "tests/LoopbackEndpoints.h"
 
 #include <QLocale>
 #include <QQuickItem>
@@ -41,9 +42,7 @@ protected:
         ASSERT_TRUE(server.Start());
         ASSERT_TRUE(temp.isValid());
         environment.Transport = std::make_shared<Platform::CurlTransport>();
-        for (int id = 0; id < Platform::ServiceIdCount; ++id)
-            environment.Endpoints.Set(static_cast<Platform::ServiceId>(id),
-                                      Platform::ServiceEndpoint{QStringLiteral("http"), QStringLiteral("127.0.0.1"), server.Port()});
+        environment.Endpoints = LoopbackEndpoints(server.Port());
         auto place = std::make_shared<Weather::Models::Implementation::Geocoding::AddressLocationModel>();
         place->SetLatitude(QStringLiteral("39.4301"));
         place->SetLongitude(QStringLiteral("-77.80416"));
