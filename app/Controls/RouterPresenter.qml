@@ -19,12 +19,19 @@ Item {
         id: presenter
         objectName: "PART_ContentPresenter"
         anchors.fill: parent
+
+        // The view model whose view this loader holds.
+        property var shown: null
     }
 
     // A new view for every view model, also of the same class, so each view is loaded (and its
-    // view model activated) afresh.
+    // view model activated) afresh. The view model already shown keeps its view: at start both
+    // the change of `current` and the completion ask, and a second view would activate it twice.
     function present() {
         const source = ViewTable.viewFor(root.current)
+        if (presenter.shown === root.current && String(presenter.source) === String(source))
+            return
+        presenter.shown = root.current
         presenter.source = ""
         if (String(source) !== "")
             presenter.setSource(source, { "dataContext": root.current })

@@ -146,9 +146,16 @@ Item {
         anchors.bottomMargin: 8
 
         readonly property QtObject content: root.dataContext.SelectedItem ? root.dataContext.SelectedItem.Content : null
+        // The page view model whose view is shown; asked again for it (the change of `content`
+        // and the completion both ask at start), the loader keeps that view and activates
+        // nothing twice.
+        property QtObject shown: null
 
         function present() {
             const source = ViewTable.viewFor(page.content)
+            if (page.shown === page.content && String(page.source) === String(source))
+                return
+            page.shown = page.content
             page.source = ""
             if (String(source) !== "")
                 page.setSource(source, { "dataContext": page.content })

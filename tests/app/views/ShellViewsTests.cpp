@@ -290,6 +290,29 @@ TEST_F(ViewsTest, LoadingVeilTakesEveryPressWhileLoadingAndIsGoneAfter)
     ExpectNoWarnings();
 }
 
+// The first window shows the dashboard once: one page view, one activation, so an empty store
+// starts one fetch at start-up, not one per view the presenters built and threw away.
+TEST_F(ViewsTest, TheFirstWindowBuildsTheDashboardOnceAndActivatesItOnce)
+{
+    for (const auto lifetime : {App::Lifetime::Desktop, App::Lifetime::LinuxFramebuffer}) {
+        ShellFixture shell(lifetime == App::Lifetime::Desktop);
+        const auto dashboard =
+            std::dynamic_pointer_cast<ViewModels::DashboardViewModel>(shell.Tabs()->Tabs()->At(0)->Content());
+        ASSERT_TRUE(dashboard);
+        int activations = 0;
+        dashboard->Subscribe(QStringLiteral("IsActive"), [&](const QVariant &active) { activations += active.toBool(); },
+                             QUuid::createUuid());
+        ShellViews views(lifetime, shell.Root());
+        Settle(views.Window());
+        EXPECT_EQ(activations, 1) << (lifetime == App::Lifetime::Desktop ? "desktop" : "framebuffer");
+        EXPECT_TRUE(dashboard->IsActive());
+        const auto *page = Find(views.Window(), "PART_SelectedContentHost")->property("item").value<QQuickItem *>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->property("dataContext").value<QObject *>(), dashboard.get());
+    }
+    ExpectNoWarnings();
+}
+
 TEST_F(ViewsTest, EachShowingOfATabBuildsANewPageViewAndActivatesItsViewModel)
 {
     QTemporaryDir folder;
