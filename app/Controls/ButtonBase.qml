@@ -9,9 +9,10 @@ import Tavelo.Weather
 // style sheet as the pseudo-classes pointerover, pressed, disabled, checked and focus, so a
 // control theme is a set of styles, not code: `style.values` for the button itself and
 // `presenterStyle.values` for its content presenter part. The default look draws those values;
-// a theme may replace background or contentItem. Below the style sheet, the default look is the
-// button theme's: transparent in every state, the caption in the foreground, lighter under the
-// pointer and while pressed.
+// a theme may replace background or contentItem. Below the style sheet come the values of the
+// button's control theme, `themeKey`: the plain button theme unless a layout gives another. The
+// plain one is transparent in every state, with the caption in the foreground, lighter under the
+// pointer and while pressed, and a padding of 6 left and right.
 T.Button {
     id: root
 
@@ -43,9 +44,18 @@ T.Button {
         pseudoClasses: root.pseudoClasses
         templatePart: "ContentPresenter"
     }
-    readonly property ControlThemeValues defaultTheme: ControlThemeValues {
-        theme: "Button"
+    property string themeKey: "Button"
+    readonly property ControlThemeValues theme: ControlThemeValues {
+        theme: root.themeKey
         pseudoClasses: root.pseudoClasses
+    }
+    readonly property var themeValues: theme.values
+    // [left, top, right, bottom]: the style sheet's, else the theme's, else none. A layout that
+    // gives a button its own padding sets the four sides (leftPadding ...), which outrank these;
+    // `padding` alone does not.
+    readonly property var stylePadding: {
+        const padding = root.style.values.Padding ?? root.themeValues.Padding ?? 0
+        return Array.isArray(padding) ? padding : [padding, padding, padding, padding]
     }
 
     // The binding is attached only once a command is given, so a button that only handles
@@ -63,15 +73,18 @@ T.Button {
     Component.onCompleted: bindCommand()
 
     hoverEnabled: true
-    padding: 0
+    leftPadding: root.stylePadding[0]
+    topPadding: root.stylePadding[1]
+    rightPadding: root.stylePadding[2]
+    bottomPadding: root.stylePadding[3]
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
 
     background: Rectangle {
         color: root.presenterStyle.values.Background ?? root.style.values.Background
-               ?? root.defaultTheme.values.Background ?? "transparent"
+               ?? root.themeValues.Background ?? "transparent"
         border.color: root.presenterStyle.values.BorderBrush ?? root.style.values.BorderBrush
-                      ?? root.defaultTheme.values.BorderBrush ?? "transparent"
+                      ?? root.themeValues.BorderBrush ?? "transparent"
         border.width: {
             const thickness = root.style.values.BorderThickness ?? 0
             return Array.isArray(thickness) ? thickness[0] : thickness
@@ -82,7 +95,7 @@ T.Button {
     contentItem: Text {
         text: root.text
         color: root.presenterStyle.values.Foreground ?? root.style.values.Foreground
-               ?? root.defaultTheme.values.Foreground ?? "transparent"
+               ?? root.themeValues.Foreground ?? "transparent"
         font.pixelSize: 14
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

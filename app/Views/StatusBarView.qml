@@ -84,12 +84,17 @@ Rectangle {
                     radius: 4
                     color: refresh.down ? "#33FFFFFF" : refresh.hovered ? "#26FFFFFF" : "#14FFFFFF"
                 }
-                contentItem: ColoredSvg {
-                    width: 24
-                    height: 24
-                    path: "/Resources/Main_Menu/refresh.svg"
-                    stretch: ColoredSvg.Uniform
-                    fill: Theme.color("ThemeForegroundColor", Theme.revision)
+                // The theme's padding leaves 12 of the 24 across; the icon keeps its 24 by 24,
+                // centred, so it covers the whole button.
+                contentItem: Item {
+                    ColoredSvg {
+                        anchors.centerIn: parent
+                        width: 24
+                        height: 24
+                        path: "/Resources/Main_Menu/refresh.svg"
+                        stretch: ColoredSvg.Uniform
+                        fill: Theme.color("ThemeForegroundColor", Theme.revision)
+                    }
                 }
                 HoverHandler {
                     // This qmllint knows no Qt enumerations.

@@ -10,24 +10,14 @@ import Tavelo.Controls
 ButtonBase {
     id: root
 
-    property string themeKey: "TransparentActionButtonTheme"
-    readonly property ControlThemeValues theme: ControlThemeValues {
-        theme: root.themeKey
-        pseudoClasses: root.pseudoClasses
-    }
-    readonly property var themeValues: theme.values
+    themeKey: "TransparentActionButtonTheme"
 
     property color backgroundColor: root.style.values.Background ?? root.themeValues.Background ?? "transparent"
     property color borderColor: root.style.values.BorderBrush ?? root.themeValues.BorderBrush ?? "transparent"
     property real borderWidth: (root.style.values.BorderThickness ?? root.themeValues.BorderThickness ?? [0])[0]
     property real cornerRadius: root.style.values.CornerRadius ?? root.themeValues.CornerRadius ?? 0
-    readonly property var themePadding: root.style.values.Padding ?? root.themeValues.Padding ?? [0, 0, 0, 0]
     property real minimumWidth: root.themeValues.MinWidth ?? 0
 
-    leftPadding: root.themePadding[0]
-    topPadding: root.themePadding[1]
-    rightPadding: root.themePadding[2]
-    bottomPadding: root.themePadding[3]
     opacity: root.themeValues.Opacity ?? 1
     implicitHeight: root.themeValues.Height ?? (implicitContentHeight + topPadding + bottomPadding)
     implicitWidth: Math.max(root.minimumWidth, implicitContentWidth + leftPadding + rightPadding)

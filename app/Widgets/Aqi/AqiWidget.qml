@@ -66,11 +66,15 @@ Item {
                 Element.verticalAlignment: Element.Top
                 onClicked: flyout.open()
 
+                // With the theme's padding the button asks for 40 of its 32-wide column and is
+                // cut to it; the picture keeps its size, centred in what the padding leaves.
                 contentItem: Item {
                     implicitWidth: 28
                     implicitHeight: 28
                     Image {
-                        anchors.fill: parent
+                        anchors.centerIn: parent
+                        width: 28
+                        height: 28
                         source: "qrc:/Resources/info.png"
                         smooth: true
                         mipmap: true

@@ -62,6 +62,10 @@ PressureWidgetBase {
                     GridPanel.column: 2
                     Element.horizontalAlignment: Element.Right
                     Element.verticalAlignment: Element.Top
+                    leftPadding: 0
+                    topPadding: 0
+                    rightPadding: 0
+                    bottomPadding: 0
                     onClicked: flyout.open()
 
                     contentItem: Item {

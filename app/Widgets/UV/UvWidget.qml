@@ -61,6 +61,10 @@ UvWidgetBase {
                     GridPanel.column: 2
                     Element.horizontalAlignment: Element.Right
                     Element.verticalAlignment: Element.Top
+                    leftPadding: 0
+                    topPadding: 0
+                    rightPadding: 0
+                    bottomPadding: 0
                     onClicked: flyout.open()
 
                     contentItem: Item {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/Qml/QmlEngineSetup.h"
 #include "foundation/Commands/RelayCommandT.h"
+#include "ui/Qml/ThemeContext.h"
+#include "ui/Resources/Thickness.h"
 #include "ui/Testing/QmlSnapshot.h"
 
 #include <QQuickItem>
@@ -17,6 +19,14 @@ namespace {
 QStringList PseudoClasses(QQuickItem *button)
 {
     return button->property("pseudoClasses").toStringList();
+}
+
+QList<double> PaddingOf(QQuickItem *button)
+{
+    QList<double> sides;
+    for (const char *side : {"leftPadding", "topPadding", "rightPadding", "bottomPadding"})
+        sides.append(button->property(side).toDouble());
+    return sides;
 }
 
 } // namespace
@@ -67,5 +77,47 @@ Item {
     EXPECT_TRUE(PseudoClasses(plain).contains("checked"));
     plain->forceActiveFocus();
     EXPECT_TRUE(PseudoClasses(plain).contains("focus"));
+    EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
+}
+
+// The padding comes as a style's would: the layout's own sides, else the style sheet's (a
+// thickness or one number), else the control theme's, which for a plain button is 6 left and
+// right and nothing above and below.
+TEST(ButtonBaseQml, TakesItsPaddingFromTheLayoutThenTheStyleSheetThenItsTheme)
+{
+    using Corvanel::Ui::StyleSelector;
+    using Corvanel::Ui::Thickness;
+    QmlSnapshot scene({400, 100}, Corvanel::Weather::Qml::PrepareEngine); // installs the program's styles
+    Corvanel::Ui::ThemeContext::Current().Styles().AddStyles(
+        {{{StyleSelector{"Button", {"padded"}, {}, {}}}, {{"Padding", QVariant::fromValue(Thickness{2, 3, 4, 5})}}},
+         {{StyleSelector{"Button", {"even"}, {}, {}}}, {{"Padding", 8.0}}}});
+    ASSERT_TRUE(scene.Load(R"(import QtQuick
+import Tavelo.Controls
+Item {
+    width: 400; height: 100
+    ButtonBase { objectName: "plain"; text: "Plain" }
+    ButtonBase { objectName: "info"; leftPadding: 0; topPadding: 0; rightPadding: 0; bottomPadding: 0 }
+    ButtonBase { objectName: "padded"; classes: ["padded"] }
+    ButtonBase { objectName: "even"; classes: ["even"] }
+    TransparentActionButtonTheme { objectName: "action"; text: "Remove" }
+    TransparentActionButtonTheme { objectName: "styledAction"; classes: ["padded"] }
+})")) << scene.Warnings().join('\n').toStdString();
+    scene.Settle();
+    const struct { const char *Name; QList<double> Padding; } cases[] = {
+        {"plain", {6, 0, 6, 0}},
+        {"info", {0, 0, 0, 0}},
+        {"padded", {2, 3, 4, 5}},
+        {"even", {8, 8, 8, 8}},
+        {"action", {4, 6, 12, 6}},
+        {"styledAction", {2, 3, 4, 5}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PaddingOf(scene.Find(c.Name)), c.Padding) << c.Name;
+    // The plain button's caption sits inside its padding.
+    QQuickItem *plain = scene.Find("plain");
+    QQuickItem *caption = plain->property("contentItem").value<QQuickItem *>();
+    EXPECT_EQ(caption->x(), 6);
+    EXPECT_EQ(plain->width(), caption->implicitWidth() + 12);
+    EXPECT_EQ(plain->height(), caption->implicitHeight());
     EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
 }

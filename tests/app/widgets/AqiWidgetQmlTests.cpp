@@ -146,6 +146,15 @@ TEST_F(AqiTileLayout, ShowsTheRecordsTextsAndCategoryColours)
 
     // The info button's flyout: the category, its health text and the unit.
     QQuickItem *button = scene.Find("infoButton");
+    // It has the button theme's padding, 6 on either side: asking for 40 across, it is cut to its
+    // 32-wide column, and the 28 by 28 picture stays whole, centred in it.
+    EXPECT_EQ(button->property("leftPadding").toDouble(), 6);
+    EXPECT_EQ(button->property("rightPadding").toDouble(), 6);
+    EXPECT_EQ(button->width(), 32);
+    QQuickItem *picture = button->property("contentItem").value<QQuickItem *>()->childItems().value(0);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), QSizeF(28, 28));
+    EXPECT_EQ(picture->mapToItem(button, QPointF(0, 0)), QPointF(2, 0));
     const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
     QTest::mouseClick(scene.Window(), Qt::LeftButton, {}, centre.toPoint());
     scene.Settle();

@@ -60,6 +60,8 @@ TEST_F(UvTileLayout, ShowsTheHoursTextsBandAndAdvice)
     // The info button's flyout names the band and gives its advice.
     QQuickItem *button = tile.scene.Find(QStringLiteral("infoButton"));
     ASSERT_TRUE(button);
+    EXPECT_EQ(button->property("leftPadding").toDouble(), 0); // none of the button theme's padding
+    EXPECT_EQ(button->property("rightPadding").toDouble(), 0);
     const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
     QTest::mouseClick(tile.scene.Window(), Qt::LeftButton, {}, centre.toPoint());
     tile.scene.Settle();

@@ -111,6 +111,8 @@ Item {
 
     // The info button's flyout names the band and explains it.
     QQuickItem *button = scene.Find("infoButton");
+    EXPECT_EQ(button->property("leftPadding").toDouble(), 0); // none of the button theme's padding
+    EXPECT_EQ(button->property("rightPadding").toDouble(), 0);
     const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
     QTest::mouseClick(scene.Window(), Qt::LeftButton, {}, centre.toPoint());
     scene.Settle();
