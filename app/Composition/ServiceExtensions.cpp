@@ -240,7 +240,8 @@ ServiceCollection &ServiceExtensions::RegisterViewModels(ServiceCollection &serv
             provider.GetRequiredService<Stores::WeatherDataStore>(),
             Services::ServiceAdapters::RefreshFetchOf(provider.GetRequiredService<WeatherBackgroundService>()),
             LoggerFor(provider, QStringLiteral("Corvanel.Weather.ViewModels.PrecipitationViewModel")),
-            provider.GetService<Corvanel::Platform::IClock>());
+            provider.GetService<Corvanel::Platform::IClock>(),
+            provider.GetRequiredService<Corvanel::Extensions::MVVM::V2::IDispatcher>());
     });
     // 18. The preferences page.
     services.AddSingleton<PreferencesViewModel>([](ServiceProvider &provider) {

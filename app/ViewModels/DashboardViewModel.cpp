@@ -29,6 +29,8 @@ DashboardViewModel::DashboardViewModel(std::shared_ptr<Stores::StatusStore> stat
 
     _logger = std::move(logger);
     _weatherDataStore = std::move(weatherDataStore);
+    _statusStore = statusStore;
+    _dispatcher = dispatcher;
     _weatherBackgroundService = std::move(weatherBackgroundService);
     _preferences = std::move(preferencesStore);
     using Store = Stores::WeatherDataStore;
@@ -81,7 +83,7 @@ DashboardViewModel::~DashboardViewModel() = default;
 
 void DashboardViewModel::OnActivated()
 {
-    FetchWhenShownWithoutData(*_weatherDataStore, _weatherBackgroundService);
+    FetchWhenShownWithoutData(_weatherDataStore, _statusStore, _dispatcher, _weatherBackgroundService);
 }
 
 void DashboardViewModel::OnDisposing()

@@ -33,7 +33,7 @@ class DashboardViewModel : public Corvanel::Weather::ViewModels::ActivatableView
     TAVELO_PROPERTY(QString, SunMoonStatusMessage)
 
 public:
-    // The dispatcher carries the ends of the refresh command's runs.
+    // The dispatcher carries the ends of the refresh command's runs and the activation's check.
     DashboardViewModel(std::shared_ptr<Stores::StatusStore> statusStore,
                        std::shared_ptr<Stores::PreferencesStore> preferencesStore,
                        std::shared_ptr<Stores::WeatherDataStore> weatherDataStore,
@@ -53,6 +53,8 @@ private:
     Stores::PreferencesStore *qmlPreferences() const { return _preferences.get(); }
 
     std::shared_ptr<Stores::WeatherDataStore> _weatherDataStore;
+    std::shared_ptr<Stores::StatusStore> _statusStore;
+    std::shared_ptr<Extensions::MVVM::V2::IDispatcher> _dispatcher;
     RefreshFetch _weatherBackgroundService;
     std::shared_ptr<Stores::PreferencesStore> _preferences;
     std::shared_ptr<Platform::ILogger> _logger;

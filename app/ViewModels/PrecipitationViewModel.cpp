@@ -24,7 +24,9 @@ PrecipitationViewModel::PrecipitationViewModel(
     std::shared_ptr<Stores::StatusStore> statusStore,
     std::shared_ptr<Stores::PreferencesStore> preferencesStore,
     std::shared_ptr<Stores::WeatherDataStore> weatherDataStore, RefreshFetch weatherBackgroundService,
-    std::shared_ptr<Platform::ILogger> logger, std::shared_ptr<const Platform::IClock> clock)
+    std::shared_ptr<Platform::ILogger> logger, std::shared_ptr<const Platform::IClock> clock,
+    std::shared_ptr<Extensions::MVVM::V2::IDispatcher> dispatcher)
+    : _dispatcher(std::move(dispatcher))
 {
     Guard::NotNull(logger, "logger");
     Guard::NotNull(statusStore, "statusStore");
@@ -107,7 +109,7 @@ void PrecipitationViewModel::MirrorStore()
 
 void PrecipitationViewModel::OnActivated()
 {
-    FetchWhenShownWithoutData(*_weatherDataStore, _weatherBackgroundService);
+    FetchWhenShownWithoutData(_weatherDataStore, StatusStore(), _dispatcher, _weatherBackgroundService);
 }
 
 void PrecipitationViewModel::OnDisposing()

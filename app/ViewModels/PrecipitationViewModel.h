@@ -72,12 +72,14 @@ public:
     static constexpr const char *ImageBaseUri = "Resources/Weather_images/{0}.png";
 
     // The logger is checked and not kept. The clock gives "now" (the system clock when none).
+    // The dispatcher, the UI thread's queue, carries the activation's check (none: at once).
     PrecipitationViewModel(std::shared_ptr<Stores::StatusStore> statusStore,
                            std::shared_ptr<Stores::PreferencesStore> preferencesStore,
                            std::shared_ptr<Stores::WeatherDataStore> weatherDataStore,
                            RefreshFetch weatherBackgroundService,
                            std::shared_ptr<Platform::ILogger> logger,
-                           std::shared_ptr<const Platform::IClock> clock = nullptr);
+                           std::shared_ptr<const Platform::IClock> clock = nullptr,
+                           std::shared_ptr<Extensions::MVVM::V2::IDispatcher> dispatcher = nullptr);
     ~PrecipitationViewModel() override;
 
     const Charts::NumberLabeler &RainValueLabelerY() const { return m_RainValueLabelerY; }
@@ -111,6 +113,7 @@ private:
     RefreshFetch _weatherBackgroundService;
     std::shared_ptr<Stores::PreferencesStore> _preferences;
     std::shared_ptr<const Platform::IClock> _clock;
+    std::shared_ptr<Extensions::MVVM::V2::IDispatcher> _dispatcher;
     Stores::HourlyForecastList _hourlyForecast;
     Stores::DailyForecastList _dailyForecast;
     Stores::HourlyForecastList _yesterdayHourlyForecast;

@@ -2,6 +2,7 @@
 #include "RefreshFixture.h"
 
 #include "app/Logging/LogEvents.h"
+#include "app/ViewModels/RefreshFetch.h"
 
 #include "platform/Http/HttpFailure.h"
 #include "platform/Threading/OperationCanceledException.h"
@@ -150,6 +151,35 @@ TEST_F(RefreshCycle, ACycleAskedForWhileAnotherRunsIsSkipped)
     dispatcher->RunPending();
     EXPECT_EQ(providers->Calls(DataSet::Current), 1);
     EXPECT_EQ(Count(LogEvents::Weather::FetchCompleted), 1u);
+}
+
+// At start-up the first window shows the dashboard while the first cycle runs, or once it has
+// ended but its results still wait for the busy UI thread: that showing fetches nothing.
+TEST_F(RefreshCycle, APageShownWhileTheFirstCycleRunsOrHandsOverItsResultsStartsNoSecondCycle)
+{
+    providers->Set(DataSet::Current, Mode::BlockUntilReleased);
+    Start();
+    int pageFetches = 0;
+    const auto show = [&] {
+        Weather::ViewModels::FetchWhenShownWithoutData(data, status, dispatcher, [&] {
+            ++pageFetches;
+            return service->FetchAsync();
+        });
+    };
+    auto first = service->FetchAsync();
+    ASSERT_TRUE(WaitUntil([&] { return providers->Entered() == 7; }));
+    show(); // while the cycle runs
+    dispatcher->RunPending();
+    EXPECT_EQ(pageFetches, 0);
+
+    providers->Release();
+    ASSERT_TRUE(first.WaitFor(std::chrono::seconds(10)));
+    show(); // the cycle has ended, its results are queued
+    dispatcher->RunPending();
+    EXPECT_EQ(pageFetches, 0);
+    EXPECT_NE(data->CurrentForecast(), nullptr);
+    EXPECT_EQ(providers->Calls(DataSet::Current), 1);
+    EXPECT_EQ(Count(LogEvents::Weather::FetchInProgress), 0u) << "nothing skipped, nothing to warn of";
 }
 
 TEST_F(RefreshCycle, TheThirtySecondLimitFailsTheCycleAndLeavesTheStores)

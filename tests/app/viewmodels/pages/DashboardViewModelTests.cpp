@@ -95,15 +95,31 @@ TEST_F(DashboardTest, MirrorsEveryStorePropertyIntoItsTileProperty)
     EXPECT_EQ(vm->CurrentForecast(), later);
 }
 
-TEST_F(DashboardTest, ShowingFetchesUntilCurrentConditionsExist)
+TEST_F(DashboardTest, ShowingFetchesUntilCurrentConditionsExistUnlessARefreshBringsThem)
 {
     auto vm = Make();
     vm->SetIsActive(true);
+    EXPECT_EQ(fetches, 0) << "the check waits for the UI thread's next turn";
+    dispatcher->RunPending();
     vm->SetIsActive(false);
     vm->SetIsActive(true);
+    dispatcher->RunPending();
     EXPECT_EQ(fetches, 2);
-    store->SetCurrentForecast(std::make_shared<DetailedForecastPoint>());
+
+    // A refresh under way brings the data; a fetch of the page's own would only be skipped.
+    status->SetIsLoading(true);
     vm->SetIsActive(true);
+    dispatcher->RunPending();
+    EXPECT_EQ(fetches, 2);
+    status->SetIsLoading(false);
+
+    // Results handed to the UI thread before the showing are in the store by its check.
+    dispatcher->Post([this] { store->SetCurrentForecast(std::make_shared<DetailedForecastPoint>()); });
+    vm->SetIsActive(true);
+    dispatcher->RunPending();
+    EXPECT_EQ(fetches, 2);
+    vm->SetIsActive(true);
+    dispatcher->RunPending();
     EXPECT_EQ(fetches, 2);
 }
 
