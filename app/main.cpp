@@ -1,25 +1,16 @@
 // SPDX-License-Identifier: MIT
+#include "app/Composition/InputMethodChoice.h"
 #include "app/Composition/ServiceExtensions.h"
 #include "app/Hosting/Program.h"
 #include "app/Views/ShellViews.h"
 
-#include <QtGlobal>
-
-#if !defined(Q_OS_WIN)
-#include "app/Controls/AttachedProperties/OnScreenKeyboardLinux.h"
-#include "app/Hosting/DrmMode.h"
-#endif
-
 int main(int argc, char **argv)
 {
     using Corvanel::Weather::Services::ServiceExtensions;
-#if !defined(Q_OS_WIN)
-    // The input method is chosen when the application object is made. Qt Virtual Keyboard opens
-    // for every focused text input, so it is chosen for the framebuffer device only: on a Linux
-    // desktop with a keyboard it would pop up over every text box (QT_IM_MODULE still wins).
-    if (Corvanel::Weather::Hosting::DrmMode::IsRequested(argc, argv))
-        Corvanel::Weather::Controls::AttachedProperties::OnScreenKeyboardLinux::SelectInputMethod();
-#endif
+    // Qt Virtual Keyboard opens for every focused text input, so it is the input method only where
+    // the on-screen keyboard is used: on a desktop with a keyboard it would pop up over every
+    // text box.
+    Corvanel::Weather::Services::InputMethodChoice::Select(argc, argv);
     return Corvanel::Weather::Program::Main(
         argc, argv,
         [](Corvanel::Weather::Hosting::ServiceCollection &services) {

@@ -21,28 +21,26 @@ QInputMethod *InputMethod()
     return QGuiApplication::inputMethod();
 }
 
-bool PluginInstalled()
+} // namespace
+
+bool OnScreenKeyboardLinux::IsInstalled()
 {
     const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforminputcontexts"));
     return !plugins.entryList({QStringLiteral("*qtvirtualkeyboard*")}, QDir::Files).isEmpty();
 }
 
-bool selected = false;
-
-} // namespace
-
 void OnScreenKeyboardLinux::SelectInputMethod()
 {
     // The environment's choice wins, as with the platform plugin.
-    if (qEnvironmentVariableIsEmpty("QT_IM_MODULE") && PluginInstalled())
+    if (qEnvironmentVariableIsEmpty("QT_IM_MODULE") && IsInstalled())
         qputenv("QT_IM_MODULE", InputMethodName);
-    selected = qgetenv("QT_IM_MODULE") == InputMethodName;
 }
 
 void OnScreenKeyboardLinux::Show()
 {
     QInputMethod *method = InputMethod();
-    if (!selected)
+    // What Qt read when the application object was made: chosen here, or by the environment.
+    if (qgetenv("QT_IM_MODULE") != InputMethodName)
         throw std::runtime_error("Qt Virtual Keyboard is not the input method");
     method->show();
 }

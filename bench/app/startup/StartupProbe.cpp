@@ -5,8 +5,8 @@
 // the resident memory after them; "idle": the CPU time and the frames drawn over
 // TAVELO_PROBE_IDLE_S seconds (default 60) with nothing to do; "drag": the frame times while the
 // dashboard's hourly strip is dragged. It ends through its normal exit path.
+#include "app/Composition/InputMethodChoice.h"
 #include "app/Composition/ServiceExtensions.h"
-#include "app/Controls/AttachedProperties/OnScreenKeyboardLinux.h"
 #include "app/Hosting/Program.h"
 #include "app/Hosting/ServiceProvider.h"
 #include "app/Services/WeatherBackgroundService.h"
@@ -271,8 +271,8 @@ std::shared_ptr<void> ShowAndMark(App::Lifetime lifetime, Hosting::ServiceProvid
 int main(int argc, char **argv)
 {
     using Services::ServiceExtensions;
-    // As the program does: the input method is chosen when the application object is made.
-    Controls::AttachedProperties::OnScreenKeyboardLinux::SelectInputMethod();
+    // The input method as the program chooses it.
+    Services::InputMethodChoice::Select(argc, argv);
     return Program::Main(
         argc, argv,
         [](Hosting::ServiceCollection &services) {
