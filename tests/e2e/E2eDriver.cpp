@@ -5,10 +5,13 @@
 // TAVELO_E2E_OUTPUT names; tabs.txt lists the pictures it took, window.txt how the window was
 // shown. Then it adds a place through the locations page's dialog: add-location.png and .txt
 // with the dialog open, add-location-results.* with the first hit for "Springfield" chosen,
-// location-added.* once the dialog's "Okay" has been pressed. Then it ends through the program's
+// location-added.* once the dialog's "Okay" has been pressed. Then it clicks the added place's
+// "Remove", as a user would: remove-location.* with the message dialog open, location-kept.*
+// once its "Cancel" has been clicked. Every picture has a <name>.charts.txt beside it, a line
+// "<objectName> <columns>" for each column chart shown. Then it ends through the program's
 // normal exit path. Without TAVELO_E2E_OUTPUT it is the program unchanged.
+#include "app/Composition/InputMethodChoice.h"
 #include "app/Composition/ServiceExtensions.h"
-#include "app/Controls/AttachedProperties/OnScreenKeyboardLinux.h"
 #include "app/Hosting/Program.h"
 #include "app/Hosting/ServiceProvider.h"
 #include "app/Stores/StatusStore.h"
@@ -25,6 +28,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -46,6 +50,42 @@ QQuickItem *FindItem(QQuickItem *item, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+// The first visible item of that name under `item`.
+QQuickItem *FindVisible(QQuickItem *item, const QString &name)
+{
+    if (item == nullptr || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = FindVisible(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// A left click in the middle of the item, through the window as the mouse would give it.
+bool Click(QQuickWindow *window, QQuickItem *item)
+{
+    if (item == nullptr || item->width() <= 0 || item->height() <= 0)
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    return true;
+}
+
+// The column charts shown: their names and how many columns each draws.
+void CollectCharts(QQuickItem *item, QStringList &charts)
+{
+    if (item == nullptr || !item->isVisible())
+        return;
+    const QVariant count = item->property("pointCount");
+    if (count.isValid())
+        charts.append(QStringLiteral("%1 %2").arg(item->objectName()).arg(count.toInt()));
+    for (QQuickItem *child : item->childItems())
+        CollectCharts(child, charts);
 }
 
 void CollectTexts(QQuickItem *item, QStringList &texts)
@@ -125,8 +165,36 @@ private:
                         return;
                     }
                     buttons.At(1)->Command()->Execute();
-                    QTimer::singleShot(SettleMs, this, [this] { Done(Save(QStringLiteral("location-added"))); });
+                    QTimer::singleShot(SettleMs, this, [this] {
+                        if (!Save(QStringLiteral("location-added"))) {
+                            Finish(false);
+                            return;
+                        }
+                        RemoveLocation();
+                    });
                 });
+            });
+        });
+    }
+
+    // The place added second is not the selected one, so it can be removed; the message dialog
+    // asks first, and "Cancel" keeps it.
+    void RemoveLocation()
+    {
+        QQuickItem *root = _window->contentItem();
+        if (!Click(_window, FindVisible(FindVisible(root, QStringLiteral("location1")), QStringLiteral("removeButton")))) {
+            Finish(false);
+            return;
+        }
+        QTimer::singleShot(SettleMs, this, [this, root] {
+            QQuickItem *dialog = FindVisible(root, QStringLiteral("modalDialog"));
+            if (dialog == nullptr || !Save(QStringLiteral("remove-location"))
+                || !Click(_window, FindVisible(dialog, QStringLiteral("button_Cancel")))) {
+                Finish(false);
+                return;
+            }
+            QTimer::singleShot(SettleMs, this, [this, root] {
+                Done(FindVisible(root, QStringLiteral("modalDialog")) == nullptr && Save(QStringLiteral("location-kept")));
             });
         });
     }
@@ -154,15 +222,19 @@ private:
         }
     }
 
-    // The window's picture and its visible texts, as <name>.png and <name>.txt.
+    // The window's picture, its visible texts and its charts' columns, as <name>.png, <name>.txt
+    // and <name>.charts.txt.
     bool Save(const QString &name)
     {
         _visited.append(name);
         QStringList texts;
         CollectTexts(_window->contentItem(), texts);
+        QStringList charts;
+        CollectCharts(_window->contentItem(), charts);
         const QDir folder(_output);
         return _window->grabWindow().save(folder.filePath(name + QStringLiteral(".png")))
-               && WriteText(folder.filePath(name + QStringLiteral(".txt")), texts);
+               && WriteText(folder.filePath(name + QStringLiteral(".txt")), texts)
+               && WriteText(folder.filePath(name + QStringLiteral(".charts.txt")), charts);
     }
 
     void Capture()
@@ -225,8 +297,8 @@ std::shared_ptr<void> ShowAndDrive(App::Lifetime lifetime, Hosting::ServiceProvi
 int main(int argc, char **argv)
 {
     using Services::ServiceExtensions;
-    // As the program does: the input method is chosen when the application object is made.
-    Controls::AttachedProperties::OnScreenKeyboardLinux::SelectInputMethod();
+    // The input method as the program chooses it.
+    Services::InputMethodChoice::Select(argc, argv);
     return Program::Main(
         argc, argv,
         [](Hosting::ServiceCollection &services) {

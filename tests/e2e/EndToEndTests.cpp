@@ -77,6 +77,10 @@ struct PageCase
     std::function<QList<QStringList>(const FakeData &)> Texts;
     // A text may be part of a longer one.
     bool Partial = false;
+    // Texts the page must not show (part of a line is enough).
+    QStringList Absent = {};
+    // The column charts shown, "<name> <columns>" each, in the page's order; none: not checked.
+    std::function<QStringList(const FakeData &)> Charts = {};
 };
 
 // The status bar, on every page: the selected place (the default one).
@@ -109,6 +113,40 @@ QList<QStringList> FirstHit(const FakeData &fake)
                             << QStringList{hit.value(QStringLiteral("lon")).toString(QStringLiteral("(no hit)"))};
 }
 
+// How many of a block's series the page shows: at most `limit` from its start.
+qsizetype Shown(const QJsonObject &block, qsizetype limit)
+{
+    return std::min<qsizetype>(block.value(QStringLiteral("time")).toArray().size(), limit);
+}
+
+bool AnyRain(const QJsonObject &block, const QString &series, qsizetype count)
+{
+    const QJsonArray values = block.value(series).toArray();
+    for (qsizetype i = 0; i < std::min(count, values.size()); ++i) {
+        if (values.at(i).toDouble() != 0)
+            return true;
+    }
+    return false;
+}
+
+// The precipitation page's two charts: the first 30 hours of the forecast after the last 6 of
+// yesterday's, the first 10 days after yesterday; a chart is shown only when its forecast part
+// holds any rain.
+QStringList PrecipitationCharts(const FakeData &fake)
+{
+    const auto block = [&fake](const std::string &path, const char *kind) {
+        return fake.LastAnswer(path, std::string("&") + kind + "=").object().value(QLatin1String(kind)).toObject();
+    };
+    const QJsonObject hours = block("/v1/forecast", "hourly");
+    const QJsonObject days = block("/v1/forecast", "daily");
+    QStringList charts;
+    if (AnyRain(hours, QStringLiteral("precipitation"), Shown(hours, 30)))
+        charts << QStringLiteral("hourlyChart %1").arg(Shown(hours, 30) + Shown(block("/v1/archive", "hourly"), 6));
+    if (AnyRain(days, QStringLiteral("precipitation_sum"), Shown(days, 10)))
+        charts << QStringLiteral("dailyChart %1").arg(Shown(days, 10) + Shown(block("/v1/archive", "daily"), 1000));
+    return charts;
+}
+
 const PageCase PageCases[] = {
     // Today's temperature in °F (the default unit), the refresh interval only where the refresh
     // button is usable.
@@ -123,7 +161,8 @@ const PageCase PageCases[] = {
      [](const FakeData &fake) {
          const double mm = Current(fake).value(QStringLiteral("precipitation")).toDouble(-1000);
          return ShellTexts(fake) << QStringList{QString::number(mm / 25.4, 'f', 2)};
-     }},
+     },
+     false, {}, PrecipitationCharts},
     // Today's species by their names and the day's risk on its badge.
     {"pollen",
      [](const FakeData &fake) {
@@ -154,6 +193,17 @@ const PageCase PageCases[] = {
      }},
     {"add-location-results", FirstHit, true},
     {"location-added", [](const FakeData &fake) { return FirstHit(fake) << QStringList{QStringLiteral("Select")}; }, true},
+    // The added place's "Remove" clicked: the message dialog asks about that place; its "Cancel"
+    // closes it and keeps the place.
+    {"remove-location",
+     [](const FakeData &fake) {
+         return FirstHit(fake) << QStringList{QStringLiteral("Remove Location")}
+                               << QStringList{QStringLiteral("Are you sure you want to remove location:")}
+                               << QStringList{QStringLiteral("Cancel")} << QStringList{QStringLiteral("Okay")};
+     },
+     true},
+    {"location-kept", [](const FakeData &fake) { return FirstHit(fake) << QStringList{QStringLiteral("Remove")}; }, true,
+     {QStringLiteral("Remove Location"), QStringLiteral("Are you sure")}},
 };
 
 class Installation
@@ -307,13 +357,16 @@ TEST_F(EndToEndTest, EveryPageShowsTheFakesDataWithoutAComplaint)
         QStringList Arguments;
         bool DesktopMode;
         QStringList Window; // window.txt: frameless, QWindow::Visibility, size
+        // Whether the add-location dialog's search box opens the on-screen keyboard when it takes
+        // the focus (kiosk mode only).
+        bool TouchKeyboard;
     };
     const QString screen = QStringLiteral("offscreen:configfile=" TAVELO_E2E_SCREEN);
     const Run runs[] = {
-        {"desktop", {}, true, {"frameless 0", "visibility 2", "size 1280x800"}},
-        {"kiosk", {}, false, {"frameless 1", "visibility 4", "size 1280x800"}},
+        {"desktop", {}, true, {"frameless 0", "visibility 2", "size 1280x800"}, false},
+        {"kiosk", {}, false, {"frameless 1", "visibility 4", "size 1280x800"}, true},
         {"drm", {QStringLiteral("--drm"), QStringLiteral("-platform"), screen}, true,
-         {"frameless 1", "visibility 5", "size 1280x800"}},
+         {"frameless 1", "visibility 5", "size 1280x800"}, false},
     };
     for (const Run &run : runs) {
         SCOPED_TRACE(run.Name);
@@ -338,6 +391,11 @@ TEST_F(EndToEndTest, EveryPageShowsTheFakesDataWithoutAComplaint)
         EXPECT_TRUE(log.contains(QStringLiteral("Fetch completed successfully"))) << log.toStdString();
         EXPECT_EQ(Complaints(log).toStdString(), "") << log.toStdString();
         EXPECT_EQ(Complaints(errors).toStdString(), "");
+        // The offscreen platform activates the keyboard's own window, which takes the focus from
+        // the search box again at once; a desktop's window manager leaves it where it is.
+        EXPECT_EQ(log.contains(QStringLiteral("TextBox '\"SearchTextBox\"' received focus")), run.TouchKeyboard) << log.toStdString();
+        EXPECT_EQ(log.contains(QStringLiteral("\"Qt Virtual Keyboard\" launched successfully")), run.TouchKeyboard)
+            << log.toStdString();
         EXPECT_EQ(ReadAll(QDir(output).filePath(QStringLiteral("window.txt"))).split('\n', Qt::SkipEmptyParts), run.Window);
 
         const QStringList visited = ReadAll(QDir(output).filePath(QStringLiteral("tabs.txt"))).split('\n', Qt::SkipEmptyParts);
@@ -355,6 +413,14 @@ TEST_F(EndToEndTest, EveryPageShowsTheFakesDataWithoutAComplaint)
                                         : texts.contains(t);
                 });
                 EXPECT_TRUE(shown) << expected.join(" or ").toStdString() << " not in\n" << texts.join('\n').toStdString();
+            }
+            for (const QString &absent : page.Absent) {
+                EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [&](const QString &line) { return line.contains(absent); }))
+                    << absent.toStdString() << " still shown";
+            }
+            if (page.Charts) {
+                EXPECT_EQ(ReadAll(QDir(output).filePath(tab + QStringLiteral(".charts.txt"))).split('\n', Qt::SkipEmptyParts),
+                          page.Charts(fake));
             }
         }
     }
