@@ -23,6 +23,7 @@
 #include "app/Views/ShellViews.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -32,14 +33,18 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
 
 using namespace Corvanel::Weather;
 
-// Long enough for a page to load and its 0.2 s transitions to end.
-constexpr int SettleMs = 1500;
+// What a step waits for comes within StepLimitMs even on a busy machine; after it the window
+// has SettleMs for the page's 0.2 s transitions to end.
+constexpr int StepLimitMs = 60000;
+constexpr int SettleMs = 1000;
+constexpr int PollMs = 50;
 
 QQuickItem *FindItem(QQuickItem *item, const QString &name)
 {
@@ -122,54 +127,55 @@ public:
             AddLocation();
             return;
         }
-        _tabs->SetSelectedItem(items.At(_index));
-        QTimer::singleShot(SettleMs, this, [this] { Capture(); });
+        const auto tab = items.At(_index);
+        _tabs->SetSelectedItem(tab);
+        const QString name = tab->Text().toLower();
+        WhenReady(name, [this, tab] { return PageShown(tab->Content().get()); }, [this, name] {
+            if (!Save(name))
+                return Fail(name);
+            ++_index;
+            Next();
+        });
     }
 
 private:
-    // Each step runs once the one before has settled; a step that finds nothing to act on ends
-    // the run with an error.
+    // Each step waits until what it acts on is there (a busy machine may take its time), then a
+    // while longer for the page's transitions; a step that finds nothing to act on ends the run
+    // with an error.
     void AddLocation()
     {
         const auto &items = *_tabs->Tabs();
-        int locations = -1;
+        ViewModels::TabItemPointer tab;
         for (int i = 0; i < items.Count(); ++i) {
             if (items.At(i)->Text() == QStringLiteral("LOCATIONS"))
-                locations = i;
+                tab = items.At(i);
         }
-        auto *page = locations < 0 ? nullptr : qobject_cast<ViewModels::LocationsViewModel *>(items.At(locations)->Content().get());
-        if (page == nullptr) {
-            Finish(false);
-            return;
-        }
-        _tabs->SetSelectedItem(items.At(locations));
+        auto *page = tab ? qobject_cast<ViewModels::LocationsViewModel *>(tab->Content().get()) : nullptr;
+        if (page == nullptr)
+            return Fail(QStringLiteral("the locations page"));
+        _tabs->SetSelectedItem(tab);
         page->AddLocationCommand()->Execute();
-        QTimer::singleShot(SettleMs, this, [this, page] {
-            auto *modal = ModalOf(page);
-            if (!Save(QStringLiteral("add-location")) || modal == nullptr) {
-                Finish(false);
-                return;
-            }
-            modal->SetQuery(QStringLiteral("Springfield"));
-            modal->SearchCommand()->Execute();
-            QTimer::singleShot(SettleMs, this, [this, page, modal] {
-                if (modal->Results().Count() == 0) {
-                    Finish(false);
-                    return;
-                }
-                modal->SetSelectedLocation(modal->Results().At(0));
-                QTimer::singleShot(SettleMs, this, [this, page] {
-                    const auto &buttons = page->AddLocationDialog()->Buttons();
-                    if (!Save(QStringLiteral("add-location-results")) || buttons.Count() < 2) {
-                        Finish(false);
-                        return;
-                    }
-                    buttons.At(1)->Command()->Execute();
-                    QTimer::singleShot(SettleMs, this, [this] {
-                        if (!Save(QStringLiteral("location-added"))) {
-                            Finish(false);
-                            return;
-                        }
+        const auto modal = [page] { return ModalOf(page); };
+        WhenReady(QStringLiteral("add-location"), [page, modal] { return page->AddLocationDialog()->IsOpen() && modal(); },
+                  [this, page, modal] {
+            if (!Save(QStringLiteral("add-location")))
+                return Fail(QStringLiteral("add-location"));
+            modal()->SetQuery(QStringLiteral("Springfield"));
+            modal()->SearchCommand()->Execute();
+            WhenReady(QStringLiteral("the search's hits"), [modal] { return modal() && modal()->Results().Count() > 0; },
+                      [this, page, modal] {
+                modal()->SetSelectedLocation(modal()->Results().At(0));
+                WhenReady(QStringLiteral("add-location-results"),
+                          [page, modal] { return modal()->SelectedLocation() && page->AddLocationDialog()->Buttons().Count() >= 2; },
+                          [this, page] {
+                    if (!Save(QStringLiteral("add-location-results")))
+                        return Fail(QStringLiteral("add-location-results"));
+                    page->AddLocationDialog()->Buttons().At(1)->Command()->Execute();
+                    WhenReady(QStringLiteral("location-added"),
+                              [this, page] { return !page->AddLocationDialog()->IsOpen() && RemoveButton() != nullptr; },
+                              [this] {
+                        if (!Save(QStringLiteral("location-added")))
+                            return Fail(QStringLiteral("location-added"));
                         RemoveLocation();
                     });
                 });
@@ -181,23 +187,25 @@ private:
     // asks first, and "Cancel" keeps it.
     void RemoveLocation()
     {
-        QQuickItem *root = _window->contentItem();
-        if (!Click(_window, FindVisible(FindVisible(root, QStringLiteral("location1")), QStringLiteral("removeButton")))) {
-            Finish(false);
-            return;
-        }
-        QTimer::singleShot(SettleMs, this, [this, root] {
-            QQuickItem *dialog = FindVisible(root, QStringLiteral("modalDialog"));
-            if (dialog == nullptr || !Save(QStringLiteral("remove-location"))
-                || !Click(_window, FindVisible(dialog, QStringLiteral("button_Cancel")))) {
-                Finish(false);
-                return;
-            }
-            QTimer::singleShot(SettleMs, this, [this, root] {
-                Done(FindVisible(root, QStringLiteral("modalDialog")) == nullptr && Save(QStringLiteral("location-kept")));
+        if (!Click(_window, RemoveButton()))
+            return Fail(QStringLiteral("the added place's Remove"));
+        WhenReady(QStringLiteral("remove-location"), [this] { return MessageDialog() != nullptr; }, [this] {
+            if (!Save(QStringLiteral("remove-location")) || !Click(_window, FindVisible(MessageDialog(), QStringLiteral("button_Cancel"))))
+                return Fail(QStringLiteral("remove-location"));
+            WhenReady(QStringLiteral("location-kept"), [this] { return MessageDialog() == nullptr && RemoveButton() != nullptr; },
+                      [this] {
+                if (!Save(QStringLiteral("location-kept")))
+                    return Fail(QStringLiteral("location-kept"));
+                Done();
             });
         });
     }
+
+    QQuickItem *RemoveButton() const
+    {
+        return FindVisible(FindVisible(_window->contentItem(), QStringLiteral("location1")), QStringLiteral("removeButton"));
+    }
+    QQuickItem *MessageDialog() const { return FindVisible(_window->contentItem(), QStringLiteral("modalDialog")); }
 
     static ViewModels::AddLocationModalViewModel *ModalOf(ViewModels::LocationsViewModel *page)
     {
@@ -205,21 +213,50 @@ private:
         return dialog ? qobject_cast<ViewModels::AddLocationModalViewModel *>(dialog->Content().get()) : nullptr;
     }
 
-    void Done(bool saved)
+    // The tab's page is the one shown and, where it says so, has its data and is not loading.
+    bool PageShown(const QObject *content) const
     {
-        if (!saved) {
-            Finish(false);
-            return;
-        }
-        {
-            const QDir folder(_output);
-            const QStringList window{
-                QStringLiteral("frameless %1").arg(_window->flags().testFlag(Qt::FramelessWindowHint) ? 1 : 0),
-                QStringLiteral("visibility %1").arg(static_cast<int>(_window->visibility())),
-                QStringLiteral("size %1x%2").arg(_window->width()).arg(_window->height())};
-            Finish(WriteText(folder.filePath(QStringLiteral("tabs.txt")), _visited)
-                   && WriteText(folder.filePath(QStringLiteral("window.txt")), window));
-        }
+        QQuickItem *host = FindItem(_window->contentItem(), QStringLiteral("PART_SelectedContentHost"));
+        const auto *view = host ? host->property("item").value<QQuickItem *>() : nullptr;
+        if (content == nullptr || view == nullptr || !view->isVisible()
+            || view->property("dataContext").value<QObject *>() != content)
+            return false;
+        const QVariant available = content->property("IsDataAvailable");
+        const QVariant loading = content->property("IsLoading");
+        return (!available.isValid() || available.toBool()) && (!loading.isValid() || !loading.toBool());
+    }
+
+    // Runs `then` once `ready` holds and the window has had a while to settle after it; without
+    // it by the deadline the run ends as failed.
+    void WhenReady(const QString &step, std::function<bool()> ready, std::function<void()> then)
+    {
+        auto *poll = new QTimer(this);
+        const QDeadlineTimer limit(StepLimitMs);
+        connect(poll, &QTimer::timeout, this, [this, poll, limit, step, ready = std::move(ready), then = std::move(then)] {
+            if (ready()) {
+                poll->stop();
+                poll->deleteLater();
+                QTimer::singleShot(SettleMs, this, then);
+            } else if (limit.hasExpired()) {
+                poll->stop();
+                poll->deleteLater();
+                Fail(QStringLiteral("waited in vain for ") + step);
+            }
+        });
+        poll->start(PollMs);
+    }
+
+    void Done()
+    {
+        const QDir folder(_output);
+        const QStringList window{
+            QStringLiteral("frameless %1").arg(_window->flags().testFlag(Qt::FramelessWindowHint) ? 1 : 0),
+            QStringLiteral("visibility %1").arg(static_cast<int>(_window->visibility())),
+            QStringLiteral("size %1x%2").arg(_window->width()).arg(_window->height())};
+        if (!WriteText(folder.filePath(QStringLiteral("tabs.txt")), _visited)
+            || !WriteText(folder.filePath(QStringLiteral("window.txt")), window))
+            return Fail(QStringLiteral("tabs.txt"));
+        QCoreApplication::exit(0);
     }
 
     // The window's picture, its visible texts and its charts' columns, as <name>.png, <name>.txt
@@ -237,22 +274,10 @@ private:
                && WriteText(folder.filePath(name + QStringLiteral(".charts.txt")), charts);
     }
 
-    void Capture()
+    static void Fail(const QString &step)
     {
-        const QString name = _tabs->Tabs()->At(_index)->Text().toLower();
-        if (!Save(name)) {
-            Finish(false);
-            return;
-        }
-        ++_index;
-        Next();
-    }
-
-    static void Finish(bool written)
-    {
-        if (!written)
-            std::fprintf(stderr, "the end-to-end driver could not write its output\n");
-        QCoreApplication::exit(written ? 0 : 3);
+        std::fprintf(stderr, "the end-to-end driver failed at %s\n", qPrintable(step));
+        QCoreApplication::exit(3);
     }
 
     QQuickWindow *_window;

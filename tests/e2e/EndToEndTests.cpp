@@ -44,7 +44,21 @@ QString ReadAll(const QString &path)
 class FakeData
 {
 public:
-    explicit FakeData(const FakeWeatherServer &server) : _server(server) {}
+    FakeData(const FakeWeatherServer &server, std::chrono::system_clock::time_point heldAt)
+        : _server(server), _heldAt(heldAt)
+    {
+    }
+
+    // How many hours have begun since the fake's clock was held, in a place `offsetSeconds` ahead
+    // of UTC: the program reads the machine's clock, so by now it may take one of those as the
+    // current hour.
+    qsizetype HoursBegunSinceHeld(qint64 offsetSeconds) const
+    {
+        const auto hour = [offsetSeconds](std::chrono::system_clock::time_point t) {
+            return (std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count() + offsetSeconds) / 3600;
+        };
+        return static_cast<qsizetype>(hour(std::chrono::system_clock::now()) - hour(_heldAt));
+    }
 
     // The last request of the path whose query holds `part`.
     QJsonDocument LastAnswer(const std::string &path, const std::string &part = {}) const
@@ -67,6 +81,7 @@ public:
 
 private:
     const FakeWeatherServer &_server;
+    std::chrono::system_clock::time_point _heldAt;
 };
 
 // A page as the driver left it: its visible texts, one a line.
@@ -102,6 +117,25 @@ QStringList Rounded(double value, const QString &suffix)
 QJsonObject Current(const FakeData &fake)
 {
     return fake.LastAnswer("/v1/forecast", "current=").object().value(QStringLiteral("current")).toObject();
+}
+
+// The precipitation of the hour the page takes as the current one, in inches: the hour of the
+// fake's held clock, or a later one where the run has gone past that hour's end.
+QStringList CurrentHourRain(const FakeData &fake)
+{
+    const QJsonObject answer = fake.LastAnswer("/v1/forecast", "&hourly=").object();
+    const QJsonObject hours = answer.value(QStringLiteral("hourly")).toObject();
+    const QJsonArray times = hours.value(QStringLiteral("time")).toArray();
+    const QJsonArray rain = hours.value(QStringLiteral("precipitation")).toArray();
+    const QString heldHour = Current(fake).value(QStringLiteral("time")).toString().left(13) + QStringLiteral(":00");
+    QStringList texts;
+    const qsizetype first = times.toVariantList().indexOf(heldHour);
+    const qsizetype last = first + fake.HoursBegunSinceHeld(answer.value(QStringLiteral("utc_offset_seconds")).toInteger());
+    for (qsizetype i = first; first >= 0 && i <= last && i < rain.size(); ++i)
+        texts.append(QString::number(rain.at(i).toDouble() / 25.4, 'f', 2));
+    if (texts.isEmpty())
+        texts.append(QStringLiteral("(the fake's hours hold no ") + heldHour + QLatin1Char(')'));
+    return texts;
 }
 
 // The first place the fake's address search answered: its name and coordinates.
@@ -156,12 +190,9 @@ const PageCase PageCases[] = {
          return ShellTexts(fake) << QStringList{QStringLiteral("15 Minute Refresh")}
                                  << Rounded(celsius * 9 / 5 + 32, QStringLiteral("°"));
      }},
-    // The precipitation right now, in inches.
+    // The precipitation of the current hour, in inches.
     {"precipitation",
-     [](const FakeData &fake) {
-         const double mm = Current(fake).value(QStringLiteral("precipitation")).toDouble(-1000);
-         return ShellTexts(fake) << QStringList{QString::number(mm / 25.4, 'f', 2)};
-     },
+     [](const FakeData &fake) { return ShellTexts(fake) << CurrentHourRain(fake); },
      false, {}, PrecipitationCharts},
     // Today's species by their names and the day's risk on its badge.
     {"pollen",
@@ -335,14 +366,15 @@ protected:
 
     // "Now" held at the test's start, so that asking the fake again gives what the program got
     // even when a quarter hour ends in between.
-    static Corvanel::Tools::FakeServerOptions HeldClock()
+    static Corvanel::Tools::FakeServerOptions HeldClock(std::chrono::system_clock::time_point now)
     {
         Corvanel::Tools::FakeServerOptions options;
-        options.Clock = [now = std::chrono::system_clock::now()] { return now; };
+        options.Clock = [now] { return now; };
         return options;
     }
 
-    FakeWeatherServer _server{HeldClock()};
+    const std::chrono::system_clock::time_point _heldAt = std::chrono::system_clock::now();
+    FakeWeatherServer _server{HeldClock(_heldAt)};
     QTemporaryDir _runtime;
 };
 
@@ -399,7 +431,7 @@ TEST_F(EndToEndTest, EveryPageShowsTheFakesDataWithoutAComplaint)
         EXPECT_EQ(ReadAll(QDir(output).filePath(QStringLiteral("window.txt"))).split('\n', Qt::SkipEmptyParts), run.Window);
 
         const QStringList visited = ReadAll(QDir(output).filePath(QStringLiteral("tabs.txt"))).split('\n', Qt::SkipEmptyParts);
-        const FakeData fake(_server);
+        const FakeData fake(_server, _heldAt);
         for (const PageCase &page : PageCases) {
             SCOPED_TRACE(page.Tab);
             const QString tab = QString::fromLatin1(page.Tab);
