@@ -86,10 +86,10 @@ T.Button {
         border.color: root.presenterStyle.values.BorderBrush ?? root.style.values.BorderBrush
                       ?? root.themeValues.BorderBrush ?? "transparent"
         border.width: {
-            const thickness = root.style.values.BorderThickness ?? 0
+            const thickness = root.style.values.BorderThickness ?? root.themeValues.BorderThickness ?? 0
             return Array.isArray(thickness) ? thickness[0] : thickness
         }
-        radius: root.style.values.CornerRadius ?? 0
+        radius: root.style.values.CornerRadius ?? root.themeValues.CornerRadius ?? 0
     }
 
     contentItem: Text {

@@ -73,6 +73,8 @@ Rectangle {
             height: refresh.height
             anchors.verticalCenter: parent.verticalCenter
 
+            // The plain button look: transparent in every state; the icon keeps the theme's
+            // foreground colour.
             ButtonBase {
                 id: refresh
                 objectName: "refreshButton"
@@ -80,10 +82,6 @@ Rectangle {
                 width: 24
                 height: 24
                 command: root.status.RefreshCommand
-                background: Rectangle {
-                    radius: 4
-                    color: refresh.down ? "#33FFFFFF" : refresh.hovered ? "#26FFFFFF" : "#14FFFFFF"
-                }
                 // The theme's padding leaves 12 of the 24 across; the icon keeps its 24 by 24,
                 // centred, so it covers the whole button.
                 contentItem: Item {

@@ -63,12 +63,18 @@ Item {
                             Element.height: 32
                             Element.minWidth: 90
                             command: cell.modelData ? cell.modelData.Command : null
-                            contentItem: TextBlock {
-                                classes: ["dp16", "semibold"]
-                                textAlignment: Text.AlignHCenter
-                                text: cell.modelData ? cell.modelData.Text : ""
-                                Element.horizontalAlignment: Element.Center
-                                Element.verticalAlignment: Element.Center
+                            // The content presenter: it centres the caption both ways in what
+                            // the button's padding leaves, as a text block is only as high as its
+                            // lines and draws them at its top.
+                            contentItem: GridPanel {
+                                TextBlock {
+                                    objectName: "caption"
+                                    classes: ["dp16", "semibold"]
+                                    textAlignment: Text.AlignHCenter
+                                    text: cell.modelData ? cell.modelData.Text : ""
+                                    Element.horizontalAlignment: Element.Center
+                                    Element.verticalAlignment: Element.Center
+                                }
                             }
                             HoverHandler {
                                 // This qmllint knows no Qt enumerations.

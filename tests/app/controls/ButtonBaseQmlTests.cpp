@@ -5,6 +5,7 @@
 #include "ui/Resources/Thickness.h"
 #include "ui/Testing/QmlSnapshot.h"
 
+#include <QColor>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -27,6 +28,13 @@ QList<double> PaddingOf(QQuickItem *button)
     for (const char *side : {"leftPadding", "topPadding", "rightPadding", "bottomPadding"})
         sides.append(button->property(side).toDouble());
     return sides;
+}
+
+double BorderWidthOf(QQuickItem *button)
+{
+    QObject *background = button->property("background").value<QObject *>();
+    QObject *border = background ? background->property("border").value<QObject *>() : nullptr;
+    return border ? border->property("width").toDouble() : -1;
 }
 
 } // namespace
@@ -82,14 +90,15 @@ Item {
 
 // The padding comes as a style's would: the layout's own sides, else the style sheet's (a
 // thickness or one number), else the control theme's, which for a plain button is 6 left and
-// right and nothing above and below.
-TEST(ButtonBaseQml, TakesItsPaddingFromTheLayoutThenTheStyleSheetThenItsTheme)
+// right and nothing above and below. The border's thickness comes the same way, the plain
+// theme's being 1 (in a transparent colour).
+TEST(ButtonBaseQml, TakesItsPaddingAndBorderFromTheLayoutThenTheStyleSheetThenItsTheme)
 {
     using Corvanel::Ui::StyleSelector;
     using Corvanel::Ui::Thickness;
     QmlSnapshot scene({400, 100}, Corvanel::Weather::Qml::PrepareEngine); // installs the program's styles
     Corvanel::Ui::ThemeContext::Current().Styles().AddStyles(
-        {{{StyleSelector{"Button", {"padded"}, {}, {}}}, {{"Padding", QVariant::fromValue(Thickness{2, 3, 4, 5})}}},
+        {{{StyleSelector{"Button", {"padded"}, {}, {}}}, {{"Padding", QVariant::fromValue(Thickness{2, 3, 4, 5})}, {"BorderThickness", QVariant::fromValue(Thickness{3, 3, 3, 3})}}},
          {{StyleSelector{"Button", {"even"}, {}, {}}}, {{"Padding", 8.0}}}});
     ASSERT_TRUE(scene.Load(R"(import QtQuick
 import Tavelo.Controls
@@ -103,21 +112,28 @@ Item {
     TransparentActionButtonTheme { objectName: "styledAction"; classes: ["padded"] }
 })")) << scene.Warnings().join('\n').toStdString();
     scene.Settle();
-    const struct { const char *Name; QList<double> Padding; } cases[] = {
-        {"plain", {6, 0, 6, 0}},
-        {"info", {0, 0, 0, 0}},
-        {"padded", {2, 3, 4, 5}},
-        {"even", {8, 8, 8, 8}},
-        {"action", {4, 6, 12, 6}},
-        {"styledAction", {2, 3, 4, 5}},
+    const struct { const char *Name; QList<double> Padding; double Border; } cases[] = {
+        {"plain", {6, 0, 6, 0}, 1},
+        {"info", {0, 0, 0, 0}, 1},
+        {"padded", {2, 3, 4, 5}, 3},
+        {"even", {8, 8, 8, 8}, 1},
+        {"action", {4, 6, 12, 6}, 2},
+        {"styledAction", {2, 3, 4, 5}, 3},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(PaddingOf(scene.Find(c.Name)), c.Padding) << c.Name;
+        EXPECT_EQ(BorderWidthOf(scene.Find(c.Name)), c.Border) << c.Name;
+    }
     // The plain button's caption sits inside its padding.
     QQuickItem *plain = scene.Find("plain");
     QQuickItem *caption = plain->property("contentItem").value<QQuickItem *>();
     EXPECT_EQ(caption->x(), 6);
     EXPECT_EQ(plain->width(), caption->implicitWidth() + 12);
     EXPECT_EQ(plain->height(), caption->implicitHeight());
+    // The plain look is transparent, border included, whatever the theme's thickness and radius.
+    QObject *background = plain->property("background").value<QObject *>();
+    EXPECT_EQ(background->property("radius").toDouble(), 4);
+    EXPECT_EQ(background->property("color").value<QColor>().alpha(), 0);
+    EXPECT_EQ(background->property("border").value<QObject *>()->property("color").value<QColor>().alpha(), 0);
     EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
 }

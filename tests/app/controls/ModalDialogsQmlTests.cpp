@@ -159,6 +159,21 @@ TEST_F(ModalDialogs, MessageModalOpensBlocksThePageRunsItsButtonAndCloses)
     ASSERT_TRUE(cancel && okay);
     EXPECT_LT(cancel->mapToScene({}).x(), okay->mapToScene({}).x());
     EXPECT_GE(okay->width(), 90);
+    // Each caption is a 16-size semibold line, only as high as its text and centred both ways
+    // in its 32-high button.
+    for (QQuickItem *button : {cancel, okay}) {
+        QQuickItem *caption = Corvanel::Weather::Testing::ItemNamed(button, QStringLiteral("caption"));
+        ASSERT_TRUE(caption) << button->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(button->height(), 32);
+        EXPECT_EQ(caption->property("fontSize").toDouble(), 16);
+        EXPECT_EQ(caption->property("fontWeight").toInt(), 600);
+        EXPECT_DOUBLE_EQ(caption->height(), caption->implicitHeight());
+        EXPECT_LT(caption->height(), button->height());
+        const QPointF offset = caption->mapToItem(button, QPointF(caption->width() / 2, caption->height() / 2))
+                               - QPointF(button->width() / 2, button->height() / 2);
+        EXPECT_NEAR(offset.x(), 0, 0.5) << button->objectName().toStdString();
+        EXPECT_NEAR(offset.y(), 0, 0.5) << button->objectName().toStdString();
+    }
     Click(scene, okay);
     dispatcher->RunPending();
     scene.Settle();

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -247,7 +248,18 @@ TEST_F(ViewsTest, StatusBarShowsTheRefreshTimeLocationAndIntervalAndHidesRefresh
     QQuickItem *button = Find(window, "refreshButton");
     EXPECT_TRUE(group->isEnabled());
     EXPECT_EQ(group->opacity(), 1.0);
-    QTest::mouseClick(window, Qt::LeftButton, {}, CentreOf(button));
+    // The plain button look: nothing behind the icon at rest, under the pointer or pressed.
+    QObject *background = button->property("background").value<QObject *>();
+    ASSERT_TRUE(background);
+    const auto backgroundAlpha = [&] { return background->property("color").value<QColor>().alpha(); };
+    EXPECT_EQ(backgroundAlpha(), 0);
+    QTest::mouseMove(window, CentreOf(button));
+    EXPECT_TRUE(button->property("hovered").toBool());
+    EXPECT_EQ(backgroundAlpha(), 0);
+    QTest::mousePress(window, Qt::LeftButton, {}, CentreOf(button));
+    EXPECT_TRUE(button->property("down").toBool());
+    EXPECT_EQ(backgroundAlpha(), 0);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, CentreOf(button));
     EXPECT_EQ(refreshes, 1);
 
     shell.Tabs()->SetSelectedItem(shell.Tabs()->Tabs()->At(1));
