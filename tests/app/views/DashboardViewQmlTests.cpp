@@ -4,6 +4,7 @@
 // a change.
 #include "PagesFixture.h"
 #include "app/Qml/QmlEngineSetup.h"
+#include "app/Qml/RecordGarbageCollector.h"
 #include "app/Views/ProportionalHeader.h"
 #include "ui/Testing/QmlSnapshot.h"
 
@@ -13,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -215,5 +219,37 @@ TEST_F(DashboardView, EveryTileTakesTheViewModelsValuesAndFollowsAChange)
     scene.Settle();
     check("after a change");
     EXPECT_EQ(Valid(fixture), "false");
+    EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
+}
+
+// The tiles' bindings read the forecasts as values, and each read leaves script garbage that
+// holds the list it read. Collected after each refresh, the replaced records go at once instead
+// of piling up until the script heap next fills, which a refresh hardly grows.
+TEST_F(DashboardView, ReplacedForecastsAreReleasedAfterEachRefresh)
+{
+    QmlSnapshot scene({1280, 800}, Corvanel::Weather::Qml::PrepareEngine);
+    ASSERT_TRUE(Load(scene, {1280, 800})) << scene.Warnings().join('\n').toStdString();
+    scene.Settle();
+    Corvanel::Weather::Qml::RecordGarbageCollector collector(*scene.Engine());
+    collector.Watch(*fixture.store);
+
+    constexpr int Refreshes = 20;
+    std::vector<std::weak_ptr<QObject>> replaced;
+    for (int refresh = 1; refresh <= Refreshes; ++refresh) {
+        for (const auto &point : fixture.store->HourlyForecast())
+            replaced.push_back(point);
+        for (const auto &point : fixture.store->YesterdayHourlyForecast())
+            replaced.push_back(point);
+        for (const auto &point : fixture.store->DailyForecast())
+            replaced.push_back(point);
+        replaced.push_back(fixture.store->CurrentForecast());
+        fixture.Fill(refresh % 2);
+        scene.Settle();
+    }
+
+    const auto alive = std::count_if(replaced.begin(), replaced.end(), [](const auto &r) { return !r.expired(); });
+    EXPECT_EQ(alive, 0) << "of " << replaced.size() << " replaced records";
+    EXPECT_EQ(collector.Collections(), Refreshes) << "one collection for all the changes of a refresh";
+    EXPECT_EQ(Key(scene.Find(QStringLiteral("temperatureWidget"))->property("hourlyForecast")), Hours(fixture));
     EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
 }
