@@ -4,7 +4,10 @@
 //   first refresh, offscreen and on a virtual X display, with the renderer the program chooses
 //   and with OpenGL forced (Mesa's software rasteriser here), without and with today's caches;
 // - resident memory after the first refresh and after 1,000 refresh cycles against the fake
-//   without delay;
+//   without delay, its growth beside the growth of what malloc holds in use, and (in runs of their
+//   own, as trimming changes what follows) the growth of resident memory when malloc_trim has
+//   handed malloc's free pages back before each mark: raw growth that neither of the others shows
+//   is memory the allocator keeps, not memory the program holds;
 // - CPU time and frames drawn over 60 s idle with the window shown (the five runs at once, each
 //   in a folder of its own; pass the seconds as the first argument to measure a shorter time);
 // - the dashboard's frame times under the software renderer while its hourly strip is dragged:
@@ -72,8 +75,9 @@ public:
 
     void RemoveCaches() const { QDir(_folder.filePath(QStringLiteral("cache"))).removeRecursively(); }
 
-    // Starts the probe; mode as TAVELO_PROBE_MODE.
-    std::unique_ptr<QProcess> Start(const Configuration &c, const QString &mode = {}, int idleSeconds = 0) const
+    // Starts the probe; mode as TAVELO_PROBE_MODE, trim as TAVELO_PROBE_TRIM.
+    std::unique_ptr<QProcess> Start(const Configuration &c, const QString &mode = {}, int idleSeconds = 0,
+                                    bool trim = false) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), _runtime.path());
@@ -91,6 +95,9 @@ public:
             environment.insert(QStringLiteral("TAVELO_PROBE_MODE"), mode);
         if (idleSeconds > 0)
             environment.insert(QStringLiteral("TAVELO_PROBE_IDLE_S"), QString::number(idleSeconds));
+        environment.remove(QStringLiteral("TAVELO_PROBE_TRIM"));
+        if (trim)
+            environment.insert(QStringLiteral("TAVELO_PROBE_TRIM"), QStringLiteral("1"));
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::SeparateChannels);
@@ -172,15 +179,26 @@ void StartUp(const Installation &installation, const Configuration &c)
 
 void Cycles(const Installation &installation, const Configuration &c)
 {
-    std::vector<Marks> runs;
-    for (int run = 0; run < Runs; ++run) {
-        installation.RemoveCaches();
-        auto process = installation.Start(c, QStringLiteral("cycles"));
-        if (auto marks = Finish(*process, 300000))
-            runs.push_back(*marks);
-    }
-    if (const auto m = Medians(runs, {"rss-kb", "rss-cycles-kb"}))
-        std::printf("%-44s %16.1f %16.1f %+16.0f\n", c.Name, (*m)[0] / 1024.0, (*m)[1] / 1024.0, (*m)[1] - (*m)[0]);
+    const auto run = [&](bool trim) {
+        std::vector<Marks> runs;
+        for (int i = 0; i < Runs; ++i) {
+            installation.RemoveCaches();
+            auto process = installation.Start(c, QStringLiteral("cycles"), 0, trim);
+            if (auto marks = Finish(*process, 300000)) {
+                (*marks)["growth-kb"] = (*marks)["rss-cycles-kb"] - (*marks)["rss-kb"];
+                (*marks)["heap-growth-kb"] = (*marks)["rss-cycles-heap-kb"] - (*marks)["rss-heap-kb"];
+                if (trim)
+                    (*marks)["trimmed-growth-kb"] = (*marks)["rss-cycles-trimmed-kb"] - (*marks)["rss-trimmed-kb"];
+                runs.push_back(*marks);
+            }
+        }
+        return runs;
+    };
+    const auto raw = Medians(run(false), {"rss-kb", "rss-cycles-kb", "growth-kb", "heap-growth-kb"});
+    const auto trimmed = Medians(run(true), {"trimmed-growth-kb"});
+    if (raw && trimmed)
+        std::printf("%-44s %16.1f %16.1f %+16.0f %+16.0f %+16.0f\n", c.Name, (*raw)[0] / 1024.0, (*raw)[1] / 1024.0,
+                    (*raw)[2], (*raw)[3], (*trimmed)[0]);
     else
         std::printf("%-44s %16s\n", c.Name, "failed");
     std::fflush(stdout);
@@ -271,8 +289,8 @@ int main(int argc, char **argv)
             StartUp(installation, c);
     }
 
-    std::printf("\nrefresh cycles, no delay (median of %d)%*s %16s %16s %16s\n", Runs, 5, "", "1st refresh MB",
-                "1,000 cycles MB", "growth KiB");
+    std::printf("\nrefresh cycles, no delay (median of %d)%*s %16s %16s %16s %16s %16s\n", Runs, 5, "", "1st refresh MB",
+                "1,000 cycles MB", "growth KiB", "in use KiB", "after trim KiB");
     Cycles(installation, offscreen);
     if (haveX)
         Cycles(installation, virtualX);

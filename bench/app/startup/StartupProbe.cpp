@@ -2,7 +2,7 @@
 // The program itself with marks for the whole-program benchmarks: the monotonic time of the root
 // view's first frame, and the resident memory once the first refresh has been applied. Then,
 // by TAVELO_PROBE_MODE: nothing more (unset); "cycles": 1,000 refresh cycles one after another and
-// the resident memory after them; "idle": the CPU time and the frames drawn over
+// the memory before and after them (RunCycles has the variables that shape it); "idle": the CPU time and the frames drawn over
 // TAVELO_PROBE_IDLE_S seconds (default 60) with nothing to do; "drag": the frame times while the
 // dashboard's hourly strip is dragged. It ends through its normal exit path.
 #include "app/Composition/InputMethodChoice.h"
@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -25,7 +26,14 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
+#include <map>
+#include <mutex>
+#include <unordered_set>
 #include <vector>
+
+// Qt's hook table (QtCore exports it for debugging tools; its header is private).
+extern Q_CORE_EXPORT quintptr qtHookData[];
 
 namespace {
 
@@ -53,23 +61,120 @@ void Print(const char *name, long long value)
     std::fflush(stdout);
 }
 
-// Refresh cycles one after another, each started once the one before has been applied.
-void RunCycles(std::shared_ptr<Services::WeatherBackgroundService> service, int count)
+// Live QObjects, counted through Qt's hook table (what object inspectors use), by class at the
+// moment of asking: the census shows which kinds of object accumulate over the cycles. Taken only
+// between cycles, while no worker makes or ends records.
+class ObjectCensus
 {
+public:
+    static void Install()
+    {
+        qtHookData[AddQObject] = reinterpret_cast<quintptr>(&Added);
+        qtHookData[RemoveQObject] = reinterpret_cast<quintptr>(&Removed);
+    }
+
+    static std::map<QByteArray, long long> ByClass()
+    {
+        std::lock_guard lock(Mutex());
+        std::map<QByteArray, long long> counts;
+        for (QObject *object : Live())
+            ++counts[object->metaObject()->className()];
+        return counts;
+    }
+
+private:
+    enum { AddQObject = 3, RemoveQObject = 4 }; // QHooks::HookIndex
+    static std::mutex &Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::unordered_set<QObject *> &Live()
+    {
+        static std::unordered_set<QObject *> live;
+        return live;
+    }
+    static void Added(QObject *object)
+    {
+        std::lock_guard lock(Mutex());
+        Live().insert(object);
+    }
+    static void Removed(QObject *object)
+    {
+        std::lock_guard lock(Mutex());
+        Live().erase(object);
+    }
+};
+
+// What malloc holds in use (every arena and the blocks it maps by themselves), in KiB: unlike
+// resident memory, it does not count the free memory malloc keeps.
+long long HeapInUseKb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>((info.uordblks + info.hblkhd) / 1024);
+}
+
+// The memory marks of one moment: "<prefix>-kb", resident memory; "<prefix>-heap-kb", malloc's
+// bytes in use; with TAVELO_PROBE_TRIM, "<prefix>-trimmed-kb", resident memory once malloc_trim
+// has handed malloc's free pages back. TAVELO_PROBE_GC collects the QML engine's script garbage
+// (and deletes what it let go of) first.
+void PrintMemory(const QByteArray &prefix, QQmlEngine &engine)
+{
+    if (qEnvironmentVariableIsSet("TAVELO_PROBE_GC")) {
+        engine.collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Print((prefix + "-kb").constData(), ResidentKb());
+    Print((prefix + "-heap-kb").constData(), HeapInUseKb());
+    if (qEnvironmentVariableIsSet("TAVELO_PROBE_TRIM")) {
+        malloc_trim(0);
+        Print((prefix + "-trimmed-kb").constData(), ResidentKb());
+    }
+}
+
+void PrintCensusChanges(const std::map<QByteArray, long long> &before, const std::map<QByteArray, long long> &after)
+{
+    for (const auto &[name, count] : after) {
+        const auto found = before.find(name);
+        const long long was = found == before.end() ? 0 : found->second;
+        if (count != was)
+            std::printf("objects %s %lld -> %lld\n", name.constData(), was, count);
+    }
+    std::fflush(stdout);
+}
+
+// Refresh cycles one after another, each started once the one before has been applied: 1,000,
+// or TAVELO_PROBE_CYCLES. The memory marks "rss" before them and "rss-cycles" after them;
+// TAVELO_PROBE_SAMPLE_EVERY=N adds "sample <cycle>" and the marks "rss-sample" every N cycles;
+// TAVELO_PROBE_CENSUS prints each kind of QObject whose live count changed over the cycles.
+void RunCycles(std::shared_ptr<Services::WeatherBackgroundService> service, QQmlEngine &engine)
+{
+    const int count = std::max(1, qEnvironmentVariableIntValue("TAVELO_PROBE_CYCLES") > 0
+                                      ? qEnvironmentVariableIntValue("TAVELO_PROBE_CYCLES") : 1000);
+    const int every = qEnvironmentVariableIntValue("TAVELO_PROBE_SAMPLE_EVERY");
+    const bool census = qEnvironmentVariableIsSet("TAVELO_PROBE_CENSUS");
+    PrintMemory("rss", engine);
+    auto before = std::make_shared<std::map<QByteArray, long long>>(census ? ObjectCensus::ByClass() : std::map<QByteArray, long long>{});
     auto *timer = new QTimer(QCoreApplication::instance());
     auto pending = std::make_shared<Corvanel::Platform::Task<void>>(service->FetchAsync());
-    auto left = std::make_shared<int>(count);
-    QObject::connect(timer, &QTimer::timeout, timer, [service, pending, left, timer] {
+    auto done = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [service, pending, done, count, every, census, before, timer, &engine] {
         if (!pending->IsCompleted())
             return;
-        if (--*left > 0) {
+        if (++*done < count) {
+            if (every > 0 && *done % every == 0) {
+                Print("sample", *done);
+                PrintMemory("rss-sample", engine);
+            }
             *pending = service->FetchAsync();
             return;
         }
         timer->stop();
         // The last cycle's results are applied by work posted before the task completed.
-        QTimer::singleShot(50, [] {
-            Print("rss-cycles-kb", ResidentKb());
+        QTimer::singleShot(50, [census, before, &engine] {
+            PrintMemory("rss-cycles", engine);
+            if (census)
+                PrintCensusChanges(*before, ObjectCensus::ByClass());
             QCoreApplication::quit();
         });
     });
@@ -246,16 +351,19 @@ std::shared_ptr<void> ShowAndMark(App::Lifetime lifetime, Hosting::ServiceProvid
     auto status = services.GetRequiredService<Stores::StatusStore>();
     auto weather = services.GetRequiredService<Stores::WeatherDataStore>();
     auto service = services.GetRequiredService<Services::WeatherBackgroundService>();
+    QQmlEngine *engine = &static_cast<Views::ShellViews *>(views.get())->Engine();
     auto *poll = new QTimer(window);
-    QObject::connect(poll, &QTimer::timeout, window, [status, weather, service, marked, poll, window] {
+    QObject::connect(poll, &QTimer::timeout, window, [status, weather, service, marked, poll, window, engine] {
         if (!marked->load() || status->IsLoading() || !weather->CurrentForecast())
             return;
         poll->stop();
-        Print("rss-kb", ResidentKb());
         const QString mode = qEnvironmentVariable("TAVELO_PROBE_MODE");
-        if (mode == QStringLiteral("cycles"))
-            RunCycles(service, 1000);
-        else if (mode == QStringLiteral("drag"))
+        if (mode == QStringLiteral("cycles")) {
+            RunCycles(service, *engine);
+            return;
+        }
+        Print("rss-kb", ResidentKb());
+        if (mode == QStringLiteral("drag"))
             MeasureDrag(window);
         else if (mode == QStringLiteral("idle"))
             MeasureIdle(window, qEnvironmentVariableIntValue("TAVELO_PROBE_IDLE_S") > 0 ? qEnvironmentVariableIntValue("TAVELO_PROBE_IDLE_S") : 60);
@@ -273,6 +381,8 @@ int main(int argc, char **argv)
     using Services::ServiceExtensions;
     // The input method as the program chooses it.
     Services::InputMethodChoice::Select(argc, argv);
+    if (qEnvironmentVariableIsSet("TAVELO_PROBE_CENSUS"))
+        ObjectCensus::Install();
     return Program::Main(
         argc, argv,
         [](Hosting::ServiceCollection &services) {
