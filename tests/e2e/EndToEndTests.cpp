@@ -314,7 +314,8 @@ protected:
         environment.insert(extra);
         process.setProcessEnvironment(environment);
         process.start(installation.Executable, arguments);
-        if (!process.waitForFinished(120000)) {
+        // Each step of the driver has a limit of its own; this one only ends a run that hangs.
+        if (!process.waitForFinished(600000)) {
             process.kill();
             process.waitForFinished();
             exitCode = -1000;

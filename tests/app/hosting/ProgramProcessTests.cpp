@@ -90,7 +90,8 @@ protected:
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(copy.Executable, arguments);
-        process->waitForStarted();
+        // A loaded machine may take its time to start a copy of this size.
+        process->waitForStarted(60000);
         return process;
     }
 
@@ -102,7 +103,7 @@ protected:
         while (!limit.hasExpired()) {
             if (copy.LogText().contains(QStringLiteral("Application started.")))
                 return true;
-            if (process.state() != QProcess::Running)
+            if (process.state() == QProcess::NotRunning)
                 return false;
             QThread::msleep(20);
         }
