@@ -41,9 +41,10 @@ namespace {
 using namespace Corvanel::Weather;
 
 // What a step waits for comes within StepLimitMs even on a busy machine; after it the window
-// has SettleMs for the page's 0.2 s transitions to end.
+// has SettleMs for the page's 0.2 s transitions and the framebuffer keyboard's layout to settle
+// (after a second its keys may still be sliding into place).
 constexpr int StepLimitMs = 60000;
-constexpr int SettleMs = 1000;
+constexpr int SettleMs = 1500;
 constexpr int PollMs = 50;
 
 QQuickItem *FindItem(QQuickItem *item, const QString &name)
