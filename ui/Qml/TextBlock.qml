@@ -24,19 +24,34 @@ Item {
     // Extra pixels between lines, above the font's own line height.
     property real lineSpacing: 0
 
+    readonly property bool shadowed: root.effect !== null && root.effect !== undefined && root.text.length > 0
+
     // A wrapping text reports its natural width and the height of its lines at the width
     // its panel gives it, so the panel measures it again once it has been arranged.
     implicitWidth: label.implicitWidth + root.padding[0] + root.padding[2]
     implicitHeight: label.implicitHeight + root.padding[1] + root.padding[3]
 
-    TextShadow {
-        target: label
-        effect: root.effect
-    }
-
-    FontMetrics {
-        id: metrics
+    // The one place where a text drop shadow is approximated. The software renderer draws no
+    // layer effects (text under one vanishes there), so the blurred shadow becomes one faint
+    // copy of the text at the shadow's offset, under the text. Every default text carries the
+    // shadow, and each further copy costs a whole text's drawing per frame (four copies doubled
+    // the frame time of a screen of moving texts), so it stays one. It is a plain sibling of the
+    // text, without an item or a component of its own: a page holds hundreds of text blocks.
+    Text {
+        x: label.x + (root.shadowed ? root.effect.offsetX : 0)
+        y: label.y + (root.shadowed ? root.effect.offsetY : 0)
+        width: label.width
+        height: label.height
+        visible: root.shadowed
+        text: root.shadowed ? label.text : ""
         font: label.font
+        wrapMode: label.wrapMode
+        lineHeightMode: label.lineHeightMode
+        lineHeight: label.lineHeight
+        horizontalAlignment: label.horizontalAlignment
+        verticalAlignment: label.verticalAlignment
+        color: root.shadowed ? root.effect.color : "transparent"
+        opacity: root.shadowed ? root.effect.opacity * 0.6 : 0
     }
 
     Text {
@@ -52,7 +67,9 @@ Item {
         font.weight: root.fontWeight
         wrapMode: root.wrapMode
         lineHeightMode: root.lineSpacing > 0 ? Text.FixedHeight : Text.ProportionalHeight
-        lineHeight: root.lineSpacing > 0 ? metrics.height + root.lineSpacing : 1.0
+        // The font's own line height comes from C++, so the many texts without extra spacing
+        // carry no metrics object.
+        lineHeight: root.lineSpacing > 0 ? Theme.fontHeight(label.font) + root.lineSpacing : 1.0
         horizontalAlignment: root.textAlignment
         verticalAlignment: Text.AlignTop
     }

@@ -5,6 +5,7 @@
 #include "ui/Drawing/BoxShadow.h"
 #include "ui/Resources/Brush.h"
 
+#include <QFontMetricsF>
 #include <QQmlEngine>
 
 namespace Corvanel::Ui {
@@ -60,6 +61,11 @@ Brush *Theme::brush(const QString &key) const
 QString Theme::fontFamily(const QString &key) const
 {
     return ThemeContext::Current().ForQml(key).toString();
+}
+
+qreal Theme::fontHeight(const QFont &font) const
+{
+    return QFontMetricsF(font).height();
 }
 
 QVariantMap Theme::boxShadow(const QString &text, qreal cornerRadius) const

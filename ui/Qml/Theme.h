@@ -4,6 +4,7 @@
 #include "ui/Resources/Brush.h"
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -43,6 +44,8 @@ public:
     // of that corner radius: {valid, source, x, y, grow, slice}, where the nine-slice image
     // `source` covers the box moved by (x, y) and grown by `grow` on every side.
     Q_INVOKABLE QVariantMap boxShadow(const QString &text, qreal cornerRadius) const;
+    // The height of a line of that font (ascent plus descent), as FontMetrics gives it.
+    Q_INVOKABLE qreal fontHeight(const QFont &font) const;
 
 signals:
     void revisionChanged();
