@@ -101,6 +101,10 @@ void ColoredSvg::ApplyCss()
 
 void ColoredSvg::Reload()
 {
+    // A layout sets the path, the fill and the rest one after another: the drawing is parsed
+    // once, when the item is complete, not once for each of them.
+    if (!isComponentComplete())
+        return;
     const bool wasLoaded = loaded();
     m_renderer.reset();
     if (!m_document.isEmpty()) {
@@ -122,7 +126,7 @@ void ColoredSvg::componentComplete()
         m_element = element;
         connect(element, &Corvanel::Ui::ElementAttached::changed, this, &ColoredSvg::UpdateImplicitSize);
     }
-    UpdateImplicitSize();
+    Reload();
 }
 
 void ColoredSvg::UpdateImplicitSize()
