@@ -6,6 +6,8 @@ import Tavelo.Controls
 // One column of a forecast strip, 33 wide: the hour or day, the weather picture, the chance of
 // precipitation beside a rain icon, and the temperature; the current column carries the
 // highlight, which reaches 1.5 beyond each side and over the column's top and bottom margins.
+// Its stack panels take no style classes, so they are the bare panel (StackPanel only adds the
+// classes): a strip builds dozens of columns.
 GridPanel {
     id: root
 
@@ -19,22 +21,23 @@ GridPanel {
     Element.margin: [0, 9, 0, 9]
     Element.verticalAlignment: Element.Center
 
-    Border {
+    // A plain rectangle: a strip has dozens of columns and only one highlight shows.
+    Rectangle {
         objectName: "highlight"
         visible: root.isCurrent
-        cornerRadius: 4
-        background: Theme.color("ThemeForecastWidgetIndicatorBackgroundColor", Theme.revision)
+        radius: 4
+        color: Theme.color("ThemeForecastWidgetIndicatorBackgroundColor", Theme.revision)
         Element.width: 36
         Element.margin: [0, -9, 0, -9]
         Element.horizontalAlignment: Element.Center
     }
 
-    StackPanel {
+    StackPanelBase {
         spacing: 6
         Element.width: 36
         Element.horizontalAlignment: Element.Center
 
-        StackPanel {
+        StackPanelBase {
             orientation: Element.Horizontal
             Element.horizontalAlignment: Element.Center
 
@@ -47,7 +50,7 @@ GridPanel {
             }
         }
 
-        StackPanel {
+        StackPanelBase {
             spacing: 2
 
             Image {
@@ -61,7 +64,7 @@ GridPanel {
                 Element.horizontalAlignment: Element.Center
             }
 
-            StackPanel {
+            StackPanelBase {
                 orientation: Element.Horizontal
                 spacing: 0.5
                 Element.horizontalAlignment: Element.Center
