@@ -13,6 +13,8 @@
 // - the dashboard's frame times under the software renderer while its hourly strip is dragged:
 //   from each move to its frame on screen, and the frame's own synchronising, rendering and
 //   presenting (median and 95th percentile of each run's 200 moves).
+// After the idle seconds, naming parts ("start-up", "cycles", "drag", "idle") runs only those;
+// TAVELO_BENCH_PROBE names another build of the probe to measure (an older one, to compare).
 #include "tools/fake_services/EndpointsFile.h"
 #include "tools/fake_services/FakeWeatherServer.h"
 
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -67,7 +70,8 @@ public:
     {
         Program = _folder.filePath(QStringLiteral("tavelo"));
         std::string error;
-        Ready = _folder.isValid() && _runtime.isValid() && QFile::copy(QStringLiteral(TAVELO_STARTUP_PROBE), Program)
+        const QString probe = qEnvironmentVariable("TAVELO_BENCH_PROBE", QStringLiteral(TAVELO_STARTUP_PROBE));
+        Ready = _folder.isValid() && _runtime.isValid() && QFile::copy(probe, Program)
                 && QDir().mkpath(_folder.filePath(QStringLiteral("settings")))
                 && Corvanel::Tools::EndpointsFile::Write(_folder.filePath(QStringLiteral("settings/endpoints.json")).toStdString(),
                                                          fakeBaseUrl, error);
@@ -249,6 +253,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     const int idleSeconds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
+    QStringList parts;
+    for (int i = 2; i < argc; ++i)
+        parts.append(QString::fromLocal8Bit(argv[i]));
+    const auto runs = [&parts](const char *part) { return parts.isEmpty() || parts.contains(QLatin1String(part)); };
 
     Corvanel::Tools::FakeWeatherServer server;
     if (!server.Start()) {
@@ -281,31 +289,39 @@ int main(int argc, char **argv)
         {"Xvfb, OpenGL forced (llvmpipe), no caches", true, true, false},
         {"Xvfb, OpenGL forced (llvmpipe), caches", true, true, true},
     };
-    std::printf("start-up (median of %d)%*s %16s %16s\n", Runs, 21, "", "first frame ms", "resident MB");
-    for (const Configuration &c : startups) {
-        if (c.VirtualX && !haveX)
-            std::printf("%-44s %16s %16s\n", c.Name, "no Xvfb", "-");
-        else
-            StartUp(installation, c);
+    if (runs("start-up")) {
+        std::printf("start-up (median of %d)%*s %16s %16s\n", Runs, 21, "", "first frame ms", "resident MB");
+        for (const Configuration &c : startups) {
+            if (c.VirtualX && !haveX)
+                std::printf("%-44s %16s %16s\n", c.Name, "no Xvfb", "-");
+            else
+                StartUp(installation, c);
+        }
     }
 
-    std::printf("\nrefresh cycles, no delay (median of %d)%*s %16s %16s %16s %16s %16s\n", Runs, 5, "", "1st refresh MB",
-                "1,000 cycles MB", "growth KiB", "in use KiB", "after trim KiB");
-    Cycles(installation, offscreen);
-    if (haveX)
-        Cycles(installation, virtualX);
+    if (runs("cycles")) {
+        std::printf("\nrefresh cycles, no delay (median of %d)%*s %16s %16s %16s %16s %16s\n", Runs, 5, "", "1st refresh MB",
+                    "1,000 cycles MB", "growth KiB", "in use KiB", "after trim KiB");
+        Cycles(installation, offscreen);
+        if (haveX)
+            Cycles(installation, virtualX);
+    }
 
-    std::printf("\ndragging the hourly strip (median of %d)%*s %16s %16s %16s %16s %10s %10s\n", Runs, 4, "",
-                "move-frame ms", "move-frame p95", "frame ms", "frame p95 ms", "frames", "scrolled");
-    Drag(installation, offscreen);
-    if (haveX)
-        Drag(installation, virtualX);
+    if (runs("drag")) {
+        std::printf("\ndragging the hourly strip (median of %d)%*s %16s %16s %16s %16s %10s %10s\n", Runs, 4, "",
+                    "move-frame ms", "move-frame p95", "frame ms", "frame p95 ms", "frames", "scrolled");
+        Drag(installation, offscreen);
+        if (haveX)
+            Drag(installation, virtualX);
+    }
 
-    std::printf("\nidle %d s, window shown (median of %d)%*s %16s %16s %16s\n", idleSeconds, Runs, 6, "", "CPU ms",
-                "CPU %", "frames drawn");
-    Idle(server.BaseUrl(), offscreen, idleSeconds);
-    if (haveX)
-        Idle(server.BaseUrl(), virtualX, idleSeconds);
+    if (runs("idle")) {
+        std::printf("\nidle %d s, window shown (median of %d)%*s %16s %16s %16s\n", idleSeconds, Runs, 6, "", "CPU ms",
+                    "CPU %", "frames drawn");
+        Idle(server.BaseUrl(), offscreen, idleSeconds);
+        if (haveX)
+            Idle(server.BaseUrl(), virtualX, idleSeconds);
+    }
 
     if (haveX) {
         xvfb.terminate();
