@@ -4,10 +4,11 @@
 //   first refresh, offscreen and on a virtual X display, with the renderer the program chooses
 //   and with OpenGL forced (Mesa's software rasteriser here), without and with today's caches;
 // - resident memory after the first refresh and after 1,000 refresh cycles against the fake
-//   without delay, its growth beside the growth of what malloc holds in use, and (in runs of their
-//   own, as trimming changes what follows) the growth of resident memory when malloc_trim has
-//   handed malloc's free pages back before each mark: raw growth that neither of the others shows
-//   is memory the allocator keeps, not memory the program holds;
+//   without delay; beside its growth, the growth of the bytes malloc holds in use (live blocks and
+//   the free ones each thread caches) and, in runs of their own as trimming changes what follows,
+//   the growth with malloc_trim before each mark. A leak shows in the bytes in use; what only the
+//   resident figures show is kept by the allocator (free pages, fragmented arenas) or is the
+//   stacks of threads started meanwhile;
 // - CPU time and frames drawn over 60 s idle with the window shown (the five runs at once, each
 //   in a folder of its own; pass the seconds as the first argument to measure a shorter time);
 // - the dashboard's frame times under the software renderer while its hourly strip is dragged:

@@ -46,7 +46,23 @@ long long MonotonicNs()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-long long ResidentKb();
+// A number of /proc/self/status ("VmRSS:" in KiB, "Threads:"), -1 when there is none.
+long long ProcessStatus(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+long long ResidentKb()
+{
+    return ProcessStatus("VmRSS:");
+}
 
 long long ProcessCpuNs()
 {
@@ -115,9 +131,11 @@ long long HeapInUseKb()
 }
 
 // The memory marks of one moment: "<prefix>-kb", resident memory; "<prefix>-heap-kb", malloc's
-// bytes in use; with TAVELO_PROBE_TRIM, "<prefix>-trimmed-kb", resident memory once malloc_trim
-// has handed malloc's free pages back. TAVELO_PROBE_GC collects the QML engine's script garbage
-// (and deletes what it let go of) first.
+// bytes in use (the free chunks each thread caches count as used); "<prefix>-threads", the
+// process's threads (a new one brings a stack and often an arena of malloc's; the raster paint
+// engine's pool grows towards the cores); with TAVELO_PROBE_TRIM, "<prefix>-trimmed-kb", resident
+// memory once malloc_trim has handed malloc's free pages back. TAVELO_PROBE_GC collects the QML
+// engine's script garbage (and deletes what it let go of) first.
 void PrintMemory(const QByteArray &prefix, QQmlEngine &engine)
 {
     if (qEnvironmentVariableIsSet("TAVELO_PROBE_GC")) {
@@ -126,6 +144,7 @@ void PrintMemory(const QByteArray &prefix, QQmlEngine &engine)
     }
     Print((prefix + "-kb").constData(), ResidentKb());
     Print((prefix + "-heap-kb").constData(), HeapInUseKb());
+    Print((prefix + "-threads").constData(), ProcessStatus("Threads:"));
     if (qEnvironmentVariableIsSet("TAVELO_PROBE_TRIM")) {
         malloc_trim(0);
         Print((prefix + "-trimmed-kb").constData(), ResidentKb());
@@ -318,18 +337,6 @@ void MeasureDrag(QQuickWindow *window)
         }
         new StripDrag(window, strip);
     });
-}
-
-long long ResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
 }
 
 std::shared_ptr<void> ShowAndMark(App::Lifetime lifetime, Hosting::ServiceProvider &services)
