@@ -17,6 +17,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
@@ -88,6 +89,9 @@ ShellViews::ShellViews(App::Lifetime lifetime, std::shared_ptr<ViewModels::RootV
             throw ViewError(QStringLiteral("MainWindowView"), component.errors());
         object.release();
         _window.reset(window);
+        // What QQuickView does for itself: what QML makes asynchronously is made between this
+        // window's frames (without a controller it would never be made).
+        _engine->setIncubationController(window->incubationController());
         const auto *state = window->property("windowState").value<MainWindowState *>();
         window->setVisibility(state ? static_cast<QWindow::Visibility>(state->visibility()) : QWindow::Windowed);
         return;

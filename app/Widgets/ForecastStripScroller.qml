@@ -14,6 +14,8 @@ Flickable {
     // (x, y) from the view model; only x is used.
     property var scrollOffset
     readonly property alias viewbox: box
+    // The row of columns, unscaled.
+    readonly property alias row: row
     default property alias columns: row.data
 
     signal scrolled(real offset)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The hourly strip with 48 columns: the time to build and lay out the row when a forecast
-// arrives (up to the first frame that shows it), the time a refresh of the same length takes,
+// arrives (up to the first frame that shows it, which makes only the columns on screen), the same
+// until the columns off screen are made too (after that frame), the time a refresh of the same length takes,
 // and the frame time while the row is drag-scrolled. Software renderer, offscreen (as the
 // framebuffer device and the tests draw); time per iteration is time per event.
 #include "app/Qml/QmlEngineSetup.h"
@@ -101,6 +102,24 @@ void BM_HourlyStrip48BuildAndLayout(benchmark::State &state)
     }
 }
 
+void BM_HourlyStrip48BuildEveryColumn(benchmark::State &state)
+{
+    Strip strip;
+    if (!strip.Load()) {
+        state.SkipWithError("strip did not load");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        strip.tile->setProperty("hourlyForecast", QVariant::fromValue(HourlyList()));
+        strip.scene.Settle();
+        const QVariant hours = Forecast(14);
+        state.ResumeTiming();
+        strip.tile->setProperty("hourlyForecast", hours);
+        strip.scene.Settle(); // frames until nothing is left to make
+    }
+}
+
 void BM_HourlyStrip48Refresh(benchmark::State &state)
 {
     Strip strip;
@@ -152,6 +171,7 @@ void BM_HourlyStrip48DragFrame(benchmark::State &state)
 }
 
 BENCHMARK(BM_HourlyStrip48BuildAndLayout)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_HourlyStrip48BuildEveryColumn)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_HourlyStrip48Refresh)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_HourlyStrip48DragFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -64,6 +65,8 @@ QmlSnapshot::QmlSnapshot(QSize windowSize, EngineSetup setup)
         PrepareQmlEngine(*m_engine);
     // The engine prints its warnings through qWarning, so the handler sees them all.
     m_window = std::make_unique<QQuickWindow>();
+    // As the program's windows do: what QML makes asynchronously is made between frames.
+    m_engine->setIncubationController(m_window->incubationController());
     m_window->resize(windowSize);
     m_window->setColor(QColor(0x10, 0x1c, 0x3c));
 }
@@ -118,9 +121,10 @@ QQuickItem *QmlSnapshot::Find(const QString &objectName) const
 
 void QmlSnapshot::Settle()
 {
-    // Polish, bindings and one rendered frame; the wait is bounded so a broken scene
-    // cannot hang the test.
-    for (int round = 0; round < 3; ++round) {
+    // Polish, bindings and one rendered frame, and what QML makes asynchronously between
+    // frames; the wait is bounded so a broken scene cannot hang the test.
+    const QQmlIncubationController *incubation = m_engine->incubationController();
+    for (int round = 0; round < 3 || (incubation && incubation->incubatingObjectCount() > 0 && round < 200); ++round) {
         QEventLoop loop;
         QTimer timeout;
         timeout.setSingleShot(true);

@@ -51,7 +51,7 @@ public:
     // A named item below the root (objectName), or nullptr.
     QQuickItem *Find(const QString &objectName) const;
 
-    // Lets pending layout, bindings and a frame happen.
+    // Lets pending layout, bindings and a frame happen, and what QML makes asynchronously.
     void Settle();
     QImage Grab();
     // Saves Grab() as <artefacts>/<fileName>; returns the path, or an empty text on failure.

@@ -15,6 +15,7 @@ DailyForecastWidgetBase {
 
     viewbox: scroller.viewbox
     viewport: scroller
+    row: scroller.row
     implicitWidth: scroller.viewbox.implicitWidth
     implicitHeight: 180 + 10
 
@@ -30,14 +31,20 @@ DailyForecastWidgetBase {
 
         Repeater {
             model: RecordList { records: root.vm.DailyForecast }
-            delegate: ForecastColumn {
+            delegate: ForecastColumnSlot {
+                id: slot
+                required property int index
                 // Null while a replaced list's columns wait to be destroyed.
                 required property DailyForecastPoint modelData
-                label: modelData ? Converters.dayOnly(modelData.DateObject, modelData.IsCurrent) ?? "" : ""
-                imageSource: modelData ? Converters.weatherStatus(modelData) : undefined
-                precipitation: modelData ? root.precipitationText(modelData.PrecipitationProbability) : ""
-                temperature: modelData ? Converters.temperature(modelData.HighTemp, root.temperatureUnit) ?? "" : ""
-                isCurrent: modelData ? modelData.IsCurrent : false
+                position: slot.index
+                firstNeeded: root.firstNeededColumn
+                lastNeeded: root.lastNeededColumn
+                offscreenDue: root.offscreenColumnsDue
+                label: slot.wanted && slot.modelData ? Converters.dayOnly(slot.modelData.DateObject, slot.modelData.IsCurrent) ?? "" : ""
+                imageSource: slot.wanted && slot.modelData ? Converters.weatherStatus(slot.modelData) : undefined
+                precipitation: slot.wanted && slot.modelData ? root.precipitationText(slot.modelData.PrecipitationProbability) : ""
+                temperature: slot.wanted && slot.modelData ? Converters.temperature(slot.modelData.HighTemp, root.temperatureUnit) ?? "" : ""
+                isCurrent: slot.wanted && slot.modelData ? slot.modelData.IsCurrent : false
             }
         }
     }

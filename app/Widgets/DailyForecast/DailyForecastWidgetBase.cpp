@@ -17,8 +17,10 @@ void DailyForecastWidgetBase::setDailyForecast(const QVariant &value)
         return;
     m_dailyForecast = value;
     emit dailyForecastChanged();
+    BeginForecastChange();
     m_viewModel->SetDailyForecast(std::move(days));
     ScrollToCurrent();
+    EndForecastChange();
 }
 
 void DailyForecastWidgetBase::setTemperatureUnit(const QVariant &value)

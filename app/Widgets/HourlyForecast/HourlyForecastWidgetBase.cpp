@@ -17,9 +17,11 @@ void HourlyForecastWidgetBase::setHourlyForecast(const QVariant &value)
         return;
     m_hourlyForecast = value;
     emit hourlyForecastChanged();
+    BeginForecastChange();
     m_viewModel->SetHourlyForecast(std::move(hours));
     // The width is the last layout's; the resize the new columns cause scrolls again.
     ScrollToCurrent();
+    EndForecastChange();
 }
 
 void HourlyForecastWidgetBase::setTemperatureUnit(const QVariant &value)

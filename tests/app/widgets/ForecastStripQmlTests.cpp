@@ -6,6 +6,7 @@
 #include "weather/Models/Implementation/WeatherForecast/HourlyForecastPoint.h"
 
 #include <QLocale>
+#include <cmath>
 #include <QTest>
 
 using Corvanel::Weather::Models::Implementation::TemperatureUnits;
@@ -68,14 +69,35 @@ Strip StripOf(TileScene &tile)
             tile.tileItem->property("viewModel").value<QObject *>()};
 }
 
+// The places of the strip's row, in order (each holds its column once made).
+QList<QQuickItem *> Slots(const Strip &strip)
+{
+    QList<QQuickItem *> places;
+    for (QQuickItem *child : strip.viewbox->childItems().front()->childItems())
+        if (child->property("sourceComponent").isValid())
+            places.append(child);
+    return places;
+}
+
+// The column at `index` of the strip's row, null while it is not made.
+QQuickItem *Column(const Strip &strip, int index)
+{
+    QQuickItem *place = Slots(strip).value(index);
+    return place ? place->property("item").value<QQuickItem *>() : nullptr;
+}
+
+int MadeColumns(const Strip &strip)
+{
+    int made = 0;
+    for (QQuickItem *place : Slots(strip))
+        made += place->property("item").value<QQuickItem *>() != nullptr;
+    return made;
+}
+
 // The texts of the column at `index` of the strip's row.
 QStringList ColumnTexts(const Strip &strip, int index)
 {
-    QList<QQuickItem *> columns;
-    for (QQuickItem *child : strip.viewbox->childItems().front()->childItems())
-        if (child->property("label").isValid())
-            columns.append(child);
-    QQuickItem *column = columns.value(index);
+    QQuickItem *column = Column(strip, index);
     if (!column)
         return {};
     return {column->property("label").toString(), column->property("precipitation").toString(),
@@ -217,5 +239,52 @@ TEST_F(ForecastStripLayout, TheDailyStripScrollsToTodayOnceItHasAWidth)
     scene->setHeight(height);
     tile.scene.Settle();
     EXPECT_NEAR(strip.Offset(), strip.Range(), 1e-6); // the last day, as far as the row goes
+    EXPECT_TRUE(tile.Warnings().isEmpty()) << tile.Warnings().toStdString();
+}
+
+TEST_F(ForecastStripLayout, ANewForecastMakesTheColumnsOnScreenFirstAndTheOthersAfterItsFrame)
+{
+    TileScene tile("HOURLY FORECAST (48 HOURS)", "/Resources/Panel_icons/temp.svg",
+                   R"qml(HourlyForecastWidget { objectName: "tile" })qml", {620, 190});
+    ASSERT_TRUE(tile.loaded) << tile.Warnings().toStdString();
+    tile.Set("temperatureUnit", QVariant::fromValue(TemperatureUnits::Celsius));
+    tile.Set("timeFormat", QVariant::fromValue(TimeFormatUnits::TwelveHr));
+    tile.tileItem->setProperty("hourlyForecast", Hours(14)); // no frame yet
+    const Strip strip = StripOf(tile);
+    ASSERT_EQ(Slots(strip).size(), 48);
+    const double column = strip.Width() / 48; // one column as shown
+    const int onScreen = static_cast<int>(std::ceil(strip.scroller->width() / column));
+    EXPECT_GT(onScreen, 3);
+    // The first (the row's height needs one), then those on screen at the current hour and one
+    // on either side.
+    EXPECT_NEAR(strip.Offset(), 14 * column, 1e-6);
+    EXPECT_EQ(MadeColumns(strip), 1 + onScreen + 2);
+    EXPECT_EQ(ColumnTexts(strip, 0), QStringList({"12 AM", "0%", "10°", ""}));
+    EXPECT_EQ(ColumnTexts(strip, 13 + onScreen + 1), QStringList({"3 AM", "50%", "11°", ""}));
+    EXPECT_EQ(Column(strip, 13 + onScreen + 2), nullptr);
+    EXPECT_EQ(Column(strip, 47), nullptr);
+
+    // Scrolling to the end before the others are made makes the last columns at once.
+    strip.scroller->setProperty("contentX", strip.Range());
+    EXPECT_EQ(ColumnTexts(strip, 47), QStringList({"11 PM", "30%", "18°", ""}));
+    EXPECT_LT(MadeColumns(strip), 48);
+
+    // After a frame the rest follow; the row keeps its width throughout.
+    const double width = strip.Width();
+    tile.scene.Settle();
+    EXPECT_EQ(MadeColumns(strip), 48);
+    EXPECT_EQ(strip.Width(), width);
+    EXPECT_EQ(ColumnTexts(strip, 14), QStringList({"Now", "30%", "11°", "highlight"}));
+    EXPECT_EQ(ColumnTexts(strip, 30), QStringList({"6 AM", "80%", "14°", ""}));
+
+    // The last column shows where it belongs: its right edge at the viewer's.
+    strip.scroller->setProperty("contentX", strip.Range());
+    tile.scene.Settle();
+    QQuickItem *last = Column(strip, 47);
+    ASSERT_TRUE(last);
+    const QRectF shown = last->mapRectToItem(strip.scroller, QRectF(0, 0, last->width(), last->height()));
+    EXPECT_NEAR(shown.right(), strip.scroller->width(), 1);
+    EXPECT_GT(shown.height(), 0);
+    tile.scene.SavePng("hourly-forecast-tile-end.png");
     EXPECT_TRUE(tile.Warnings().isEmpty()) << tile.Warnings().toStdString();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Widgets/DailyForecast/DailyForecastWidgetViewModel.h"
 #include "app/Widgets/ForecastColumnTexts.h"
+#include "app/Widgets/ForecastStripColumns.h"
 #include "app/Widgets/ForecastStripScroll.h"
 #include "app/Widgets/HourlyForecast/HourlyForecastWidgetViewModel.h"
 
@@ -53,6 +54,29 @@ TEST(ForecastStripScroll, TheCurrentColumnsLeftEdgeWithinTheScrollRange)
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(ForecastStripScroll::CurrentColumnOffset(c.current, c.count, c.total, c.viewport), c.offset)
             << c.current << " of " << c.count << " over " << c.total << " in " << c.viewport;
+}
+
+TEST(ForecastStripColumns, ThoseOnScreenAndOneOnEitherSide)
+{
+    struct Case { double row, scaled, offset, viewport; int first, last; };
+    const Case cases[] = {
+        {1584, 1584, 0, 264, 0, 9},        // 8 columns of 33 on screen, and the next
+        {1584, 3168, 0, 264, 0, 5},        // scaled to twice the width: 4 on screen
+        {1584, 3168, 924, 264, 13, 19},    // at column 14: 14 to 17, and 13 and 18
+        {1584, 1584, 10, 264, 0, 10},      // a part of column 8 shows too
+        {1584, 1584, 1320, 264, 39, 49},   // at the end: 40 to 47 (the range goes one beyond)
+        {1584, 1584, 0, 0, 0, 1},          // no viewer width: the first
+        {0, 0, 0, 600, 0, 1},              // no row yet: the first, for the row's height
+        {1584, 0, 0, 600, 0, 1},           // a box without width
+        {1584, NaN, 0, 600, 0, 1},
+        {1584, Inf, 0, 600, 0, 1},
+        {1584, 1584, -50, 264, 0, 9},      // a viewer pulled before its start
+        {1584, 1584, 0, 1e300, 0, 1000001}, // no overflow
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ForecastStripColumns::Needed(c.row, c.scaled, c.offset, c.viewport),
+                  (ForecastStripColumns::Range{c.first, c.last}))
+            << c.row << " shown " << c.scaled << " at " << c.offset << " in " << c.viewport;
 }
 
 TEST(HourlyStrip, ScrollsToTheFirstCurrentHour)
