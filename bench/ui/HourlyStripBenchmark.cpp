@@ -84,25 +84,9 @@ struct Strip {
     }
 };
 
-void BM_HourlyStrip48BuildAndLayout(benchmark::State &state)
-{
-    Strip strip;
-    if (!strip.Load()) {
-        state.SkipWithError("strip did not load");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        strip.tile->setProperty("hourlyForecast", QVariant::fromValue(HourlyList()));
-        strip.scene.Settle();
-        const QVariant hours = Forecast(14);
-        state.ResumeTiming();
-        strip.tile->setProperty("hourlyForecast", hours); // 48 new columns
-        NextFrame(strip.scene.Window());                  // laid out, scrolled and drawn
-    }
-}
-
-void BM_HourlyStrip48BuildEveryColumn(benchmark::State &state)
+// 48 new columns each time; until the first frame (the columns in view), or until every column
+// is made (the others are made between frames).
+void BuildColumns(benchmark::State &state, bool everyColumn)
 {
     Strip strip;
     if (!strip.Load()) {
@@ -116,9 +100,15 @@ void BM_HourlyStrip48BuildEveryColumn(benchmark::State &state)
         const QVariant hours = Forecast(14);
         state.ResumeTiming();
         strip.tile->setProperty("hourlyForecast", hours);
-        strip.scene.Settle(); // frames until nothing is left to make
+        if (everyColumn)
+            strip.scene.Settle(); // frames until nothing is left to make
+        else
+            NextFrame(strip.scene.Window()); // laid out, scrolled and drawn
     }
 }
+
+void BM_HourlyStrip48BuildAndLayout(benchmark::State &state) { BuildColumns(state, false); }
+void BM_HourlyStrip48BuildEveryColumn(benchmark::State &state) { BuildColumns(state, true); }
 
 void BM_HourlyStrip48Refresh(benchmark::State &state)
 {
