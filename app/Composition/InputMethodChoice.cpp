@@ -4,8 +4,9 @@
 #include "app/Hosting/ApplicationHelper.h"
 #include "app/Hosting/DrmMode.h"
 #include "app/Services/Preferences/PreferencesJsonContext.h"
+#include "app/Services/Preferences/PreferencesPersistenceHelper.h"
+#include "platform/Files/BoundedFileReader.h"
 
-#include <QFile>
 #include <QtGlobal>
 
 #if !defined(Q_OS_WIN)
@@ -16,12 +17,13 @@ namespace Corvanel::Weather::Services {
 
 namespace {
 
+// As the preferences store reads it: a file that is not a regular one of bounded size is none.
 std::optional<QByteArray> ReadFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    auto content = Platform::ReadBoundedFile(path, PreferencesPersistenceHelper::MaxFileBytes);
+    if (!content.IsRead())
         return std::nullopt;
-    return file.readAll();
+    return std::move(content.Bytes);
 }
 
 } // namespace

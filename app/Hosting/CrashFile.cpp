@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/Hosting/CrashFile.h"
 
+#include "platform/Files/AtomicFileWriter.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -25,12 +26,9 @@ QString CrashFile::Write(const QString &logDirectory, const QDateTime &localTime
     if (!QDir().mkpath(logDirectory))
         throw std::runtime_error("Could not create the folder " + logDirectory.toStdString());
     const QString path = QDir(logDirectory).filePath(FileName(localTime));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("Could not open " + path.toStdString() + ": " + file.errorString().toStdString());
-    const QByteArray content = Content(localTime, exceptionText);
-    if (file.write(content) != content.size() || !file.commit())
-        throw std::runtime_error("Could not write " + path.toStdString() + ": " + file.errorString().toStdString());
+    const auto result = Corvanel::Platform::AtomicFileWriter::Write(path, Content(localTime, exceptionText));
+    if (!result.IsWritten())
+        throw std::runtime_error("Could not write " + path.toStdString() + ": " + result.Error.toStdString());
     return path;
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/Hosting/DrmMode.h"
 
+#include "platform/Files/AtomicFileWriter.h"
+
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -39,11 +41,7 @@ bool DrmMode::Configure(const QString &folder)
     if (!QDir().mkpath(folder))
         return false;
     const QString path = QDir(folder).filePath(QStringLiteral("tavelo-forecast-kms.json"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray config = KmsConfig();
-    if (file.write(config) != config.size() || !file.commit())
+    if (!Corvanel::Platform::AtomicFileWriter::Write(path, KmsConfig()).IsWritten())
         return false;
     qputenv("QT_QPA_PLATFORM", "eglfs");
     qputenv("QT_QPA_EGLFS_INTEGRATION", "eglfs_kms");

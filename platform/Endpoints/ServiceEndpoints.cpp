@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Endpoints/ServiceEndpoints.h"
 
+#include "platform/Files/BoundedFileReader.h"
 #include "platform/Logging/ILogger.h"
 #include "platform/Logging/NullLogger.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -113,16 +113,16 @@ void ServiceEndpoints::Set(ServiceId id, ServiceEndpoint endpoint) {
 ServiceEndpoints ServiceEndpoints::Load(const QString &endpointsJsonPath, const std::shared_ptr<ILogger> &logger) {
     const auto log = NullLogger::OrNull(logger);
     ServiceEndpoints endpoints;
-    QFile file(endpointsJsonPath);
-    if (!file.exists())
+    const BoundedFileContent content = ReadBoundedFile(endpointsJsonPath, MaxFileBytes);
+    if (content.State == BoundedFileContent::Outcome::Missing)
         return endpoints;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!content.IsRead()) {
         log->LogWarning(QStringLiteral("Could not read the endpoints file {Path}; using the default hosts"),
                         endpointsJsonPath);
         return endpoints;
     }
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(content.Bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         log->LogWarning(QStringLiteral("The endpoints file {Path} is not a JSON object; using the default hosts"),
                         endpointsJsonPath);

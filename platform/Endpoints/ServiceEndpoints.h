@@ -35,11 +35,14 @@ inline constexpr int ServiceIdCount = 15;
 // settings/endpoints.json beside the preferences overrides them for tests, benchmarks and a local
 // fake server:
 //   { "forecast": "http://127.0.0.1:8080", "pollen": { "scheme": "http", "host": "127.0.0.1", "port": 8081 } }
-// Keys are the JSON names below (Key()). A file that cannot be read as an object is logged and
-// ignored as a whole; a bad or unknown entry is logged and ignored alone.
+// Keys are the JSON names below (Key()). A file that cannot be read as an object (also one that
+// is not a regular file or is larger than MaxFileBytes) is logged and ignored as a whole; a bad
+// or unknown entry is logged and ignored alone.
 // The file's "userAgentContact" text is the contact that the alert services' User-Agent names.
 class ServiceEndpoints {
 public:
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
+
     ServiceEndpoints(); // every default
 
     static ServiceEndpoints Defaults() { return {}; }

@@ -3,13 +3,13 @@
 
 #include "app/Logging/LogEvents.h"
 
+#include "platform/Files/AtomicFileWriter.h"
+#include "platform/Files/BoundedFileReader.h"
 #include "platform/Logging/EventId.h"
 #include "platform/Logging/LogException.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -28,16 +28,13 @@ std::runtime_error FileError(const char *what, const QString &path, const QStrin
 
 std::optional<QByteArray> Read(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir())
+    Platform::BoundedFileContent content = Platform::ReadBoundedFile(path, MaxBytes);
+    using Outcome = Platform::BoundedFileContent::Outcome;
+    if (content.State == Outcome::Missing || content.State == Outcome::Directory)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError("Cannot open cache file", path, file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError("Cannot read cache file", path, file.errorString());
-    return bytes;
+    if (!content.IsRead())
+        throw FileError("Cannot read cache file", path, content.Error);
+    return std::move(content.Bytes);
 }
 
 void Write(const QString &path, const std::string &text)
@@ -45,14 +42,9 @@ void Write(const QString &path, const std::string &text)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         throw FileError("Cannot create the folder of cache file", path, QStringLiteral("mkpath failed"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError("Cannot create cache file", path, file.errorString());
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size)
-        throw FileError("Cannot write cache file", path, file.errorString());
-    if (!file.commit())
-        throw FileError("Cannot replace cache file", path, file.errorString());
+    const auto result = Platform::AtomicFileWriter::Write(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    if (!result.IsWritten())
+        throw FileError("Cannot write cache file", path, result.Error);
 }
 
 void LogLoadFailure(Platform::ILogger &logger, const std::exception_ptr &error)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/Services/Preferences/AesGcmSecretProtector.h"
 
+#include "platform/Files/AtomicFileWriter.h"
+#include "platform/Files/BoundedFileReader.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <openssl/evp.h>
@@ -37,7 +39,6 @@ auto* Bytes(QByteArray& data)
     return reinterpret_cast<unsigned char*>(data.data());
 }
 
-constexpr QFileDevice::Permissions OwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions OwnerOnlyFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
@@ -63,13 +64,10 @@ QString AesGcmSecretProtector::KeyFile() const
 
 std::optional<QByteArray> AesGcmSecretProtector::ReadKey() const
 {
-    QFile file(KeyFile());
-    if (!file.open(QIODevice::ReadOnly))
+    auto content = Platform::ReadBoundedFile(KeyFile(), KeyBytes);
+    if (!content.IsRead() || content.Bytes.size() != KeyBytes)
         return std::nullopt;
-    QByteArray key = file.read(KeyBytes + 1);
-    if (key.size() != KeyBytes)
-        return std::nullopt;
-    return key;
+    return std::move(content.Bytes);
 }
 
 QByteArray AesGcmSecretProtector::ReadOrCreateKey()
@@ -87,10 +85,11 @@ QByteArray AesGcmSecretProtector::ReadOrCreateKey()
     QByteArray key(KeyBytes, Qt::Uninitialized);
     if (RAND_bytes(Bytes(key), KeyBytes) != 1)
         throw SecretProtectionError("No random key could be generated.");
-    QSaveFile file(KeyFile());
-    // The permissions go on the temporary file before the key is written into it.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(OwnerOnlyFile) ||
-        file.write(key) != KeyBytes || !file.commit())
+    // Owner only from before the key is written into it; a key file that is not whole on the
+    // disk would cost every value protected with it.
+    Platform::AtomicWriteOptions ownerOnly;
+    ownerOnly.OwnerOnly = true;
+    if (!Platform::AtomicFileWriter::Write(KeyFile(), key, ownerOnly).IsWritten())
         throw SecretProtectionError("The key file of the protected preferences cannot be written.");
     return key;
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/Services/Preferences/PreferencesPersistenceHelper.h"
 
-#include "app/Services/Preferences/AtomicFileWriter.h"
 #include "app/Services/Preferences/PreferencesJsonContext.h"
 #include "app/Services/Preferences/ProtectedKeyText.h"
 #include "app/Stores/PreferencesStore.h"
+#include "platform/Files/AtomicFileWriter.h"
+#include "platform/Files/BoundedFileReader.h"
 #include "platform/Logging/NullLogger.h"
 
 #include <QDir>
@@ -16,19 +17,24 @@ namespace Corvanel::Weather::Services {
 using Models::DTO::LocationDto;
 using Models::DTO::PreferencesDto;
 using Models::Implementation::Geocoding::AddressLocationModel;
+using Platform::AtomicFileWriter;
+using Platform::AtomicWriteOptions;
+using Platform::BoundedFileContent;
 using Stores::PreferencesStore;
 
 namespace {
 
-std::optional<QByteArray> ReadWholeFile(const QString& path)
+BoundedFileContent ReadFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return Platform::ReadBoundedFile(path, PreferencesPersistenceHelper::MaxFileBytes);
+}
+
+AtomicWriteOptions OwnerOnly(std::function<void()> beforeReplace = {})
+{
+    AtomicWriteOptions options;
+    options.OwnerOnly = true;
+    options.BeforeReplace = std::move(beforeReplace);
+    return options;
 }
 
 // The folder that mkpath would have to create into: the nearest one that exists.
@@ -66,15 +72,15 @@ std::optional<PreferencesDto> PreferencesPersistenceHelper::ParseFile(const QByt
 bool PreferencesPersistenceHelper::LoadPreferences(PreferencesStore& store) const noexcept
 {
     try {
-        if (!QFileInfo::exists(_preferencesFile)) {
+        const BoundedFileContent content = ReadFile(_preferencesFile);
+        if (content.State == BoundedFileContent::Outcome::Missing) {
             _lastLoadRejectedFile = false;
             return false;
         }
         _lastLoadRejectedFile = true;
-        const auto bytes = ReadWholeFile(_preferencesFile);
-        if (!bytes)
+        if (!content.IsRead())
             return false;
-        auto record = ParseFile(*bytes);
+        auto record = ParseFile(content.Bytes);
         if (!record)
             return false;
 
@@ -125,23 +131,26 @@ QString PreferencesPersistenceHelper::StoredKeyText(const PreferencesStore& stor
 
 QString PreferencesPersistenceHelper::KeyInTheFile() const
 {
-    if (!QFileInfo::exists(_preferencesFile))
-        return QString();
-    const auto bytes = ReadWholeFile(_preferencesFile);
-    const auto record = bytes ? ParseFile(*bytes) : std::nullopt;
+    const BoundedFileContent content = ReadFile(_preferencesFile);
+    const auto record = content.IsRead() ? ParseFile(content.Bytes) : std::nullopt;
     return record ? record->AtmosporeApiKey : QString();
 }
 
 bool PreferencesPersistenceHelper::KeepUnusableFileAside() const
 {
-    if (!QFileInfo::exists(_preferencesFile))
+    const BoundedFileContent content = ReadFile(_preferencesFile);
+    using Outcome = BoundedFileContent::Outcome;
+    if (content.State == Outcome::Missing)
         return true;
-    const auto bytes = ReadWholeFile(_preferencesFile);
-    if (!bytes)
+    if (content.State == Outcome::Failed)
         return false; // it cannot be kept, so it must not be replaced either
-    if (!_lastLoadRejectedFile && ParseFile(*bytes))
+    // A FIFO or a device holds no settings to keep; the save replaces it (or refuses a link to one).
+    if (!content.IsRegularFile())
         return true;
-    if (AtomicFileWriter::Write(InvalidFileCopy(), *bytes) != AtomicFileWriter::Result::Written)
+    if (!_lastLoadRejectedFile && content.IsRead() && ParseFile(content.Bytes))
+        return true;
+    // Copied in pieces, so that a file too large to read costs no memory either.
+    if (!AtomicFileWriter::Copy(_preferencesFile, InvalidFileCopy(), OwnerOnly()).IsWritten())
         return false;
     _lastLoadRejectedFile = false;
     return true;
@@ -166,12 +175,12 @@ bool PreferencesPersistenceHelper::SavePreferences(const PreferencesStore& store
 #endif
     if (!KeepUnusableFileAside())
         return false;
-    switch (AtomicFileWriter::Write(_preferencesFile, text, _beforeReplace)) {
-    case AtomicFileWriter::Result::Written:
+    switch (AtomicFileWriter::Write(_preferencesFile, text, OwnerOnly(_beforeReplace)).State) {
+    case AtomicFileWriter::Outcome::Written:
         return true;
-    case AtomicFileWriter::Result::AccessDenied:
+    case AtomicFileWriter::Outcome::AccessDenied:
         throw PreferencesSaveError("Access to the preferences folder was refused.");
-    case AtomicFileWriter::Result::Failed:
+    case AtomicFileWriter::Outcome::Failed:
         break;
     }
     return false;

@@ -34,20 +34,23 @@ public:
 class PreferencesPersistenceHelper : public Stores::IPreferencesReader
 {
 public:
+    // A larger file is no preferences file (it is unusable, as a broken one is).
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
+
     PreferencesPersistenceHelper(QString preferencesFile, std::shared_ptr<ISecretProtector> protector,
                                  std::shared_ptr<Platform::ILogger> logger = {});
 
     const QString& PreferencesFile() const { return _preferencesFile; }
-    // Where an unusable file is kept before anything overwrites it.
+    // Where an unusable regular file is kept before anything overwrites it.
     QString InvalidFileCopy() const { return _preferencesFile + QStringLiteral(".invalid"); }
 
-    // True when the file was read and applied. False when it is missing, cannot be read or is
-    // not a valid preferences document; the store then applies its defaults. Never throws and
-    // logs nothing.
+    // True when the file was read and applied. False when it is missing, cannot be read, is not
+    // a regular file of at most MaxFileBytes or is not a valid preferences document; the store
+    // then applies its defaults. Never throws, never waits on a FIFO and logs nothing.
     bool LoadPreferences(Stores::PreferencesStore& store) const noexcept override;
 
-    // True when the file was written. False for an input/output failure (nothing logged, an
-    // earlier file stays whole). Throws PreferencesSaveError when access is refused; a failure
+    // True when the whole file was written and synced. False for an input/output failure such as
+    // a full disk (nothing logged, an earlier file stays as it was). Throws PreferencesSaveError when access is refused; a failure
     // while building the record passes through as it is. A key that cannot be protected is never
     // written in clear: the other settings are saved, the key keeps the text already in the file
     // (or none), and a Warning is logged.

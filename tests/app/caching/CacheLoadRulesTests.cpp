@@ -1,18 +1,34 @@
 // SPDX-License-Identifier: MIT
 #include "CacheFixture.h"
 
+#include "app/Services/Caching/PollenCacheService.h"
 #include "app/Services/Caching/SunMoonCacheService.h"
+#include "app/Services/Caching/YesterdayDailyCacheService.h"
 #include "app/Services/Caching/YesterdayHourlyCacheService.h"
 
 #include <QFileInfo>
 
+#include <functional>
+
+#ifndef Q_OS_WIN
+#include "tests/FileSizeLimit.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace CacheTests {
 namespace {
 
+using Weather::Services::Caching::DailyForecastList;
 using Weather::Services::Caching::HourlyForecastList;
+using Weather::Services::Caching::PollenCacheService;
 using Weather::Services::Caching::SunMoonCacheService;
+using Weather::Services::Caching::YesterdayDailyCacheService;
 using Weather::Services::Caching::YesterdayHourlyCacheService;
+using Weather::Models::Implementation::Pollen::PollenInformation;
 using Weather::Models::Implementation::SunMoon::SunMoonPoint;
+using Weather::Models::Implementation::WeatherForecast::DailyForecastPoint;
 using Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint;
 
 const QString Key = QStringLiteral("39.4301,-77.80416");
@@ -199,6 +215,78 @@ TEST_F(CacheLoadRules, CachesOfOneKindWriteOneFileEach)
     EXPECT_TRUE(hourly.TryLoad(Key));
     EXPECT_TRUE(sun.TryLoad(Key));
 }
+
+#ifndef Q_OS_WIN
+// None of these is waited on or read whole: the load fails, and the refresh fetches afresh.
+TEST_F(CacheLoadRules, WhatIsNotARegularFileOfBoundedSizeIsALoggedLoadFailure)
+{
+    ASSERT_TRUE(QDir().mkpath(CacheDir()));
+    const QByteArray path = QFile::encodeName(PathOf("sun.json"));
+    const struct {
+        const char *Name;
+        std::function<bool()> Place;
+        bool SaveReplacesIt;
+    } cases[] = {
+        {"a FIFO", [&] { return ::mkfifo(path.constData(), 0600) == 0; }, true},
+        {"a link to /dev/zero", [&] { return ::symlink("/dev/zero", path.constData()) == 0; }, false},
+        {"a file larger than a cache is",
+         [&] {
+             QFile file(PathOf("sun.json")); // sparse: no disk space is taken
+             return file.open(QIODevice::WriteOnly) && file.resize(Weather::Services::Caching::CacheFile::MaxBytes + 1);
+         },
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile::remove(PathOf("sun.json"));
+        ASSERT_TRUE(c.Place());
+        logger->Clear();
+        SunMoonCacheService cache(QStringLiteral("sun.json"), logger, CacheDir(), clock);
+        EXPECT_FALSE(cache.TryLoad(Key));
+        EXPECT_EQ(ErrorsWithId(35), 1u);
+        EXPECT_EQ(logger->Records().size(), 1u);
+
+        cache.Save(SunMoonPoint{}, Key);
+        EXPECT_EQ(ErrorsWithId(36), c.SaveReplacesIt ? 0u : 1u);
+        EXPECT_EQ(cache.TryLoad(Key).has_value(), c.SaveReplacesIt);
+    }
+}
+
+// As on a full disk: each cache logs its save failure and keeps its old file.
+TEST_F(CacheLoadRules, AFullDiskIsALoggedSaveFailureThatLeavesTheOldFile)
+{
+    const struct {
+        const char *File;
+        std::function<void()> Save;
+    } caches[] = {
+        {"sun.json", [&] { SunMoonCacheService(QStringLiteral("sun.json"), logger, CacheDir(), clock).Save(SunMoonPoint{}, Key); }},
+        {"hourly.json",
+         [&] {
+             YesterdayHourlyCacheService(QStringLiteral("hourly.json"), logger, CacheDir(), clock)
+                 .Save(HourlyForecastList{std::make_shared<HourlyForecastPoint>()}, Key);
+         }},
+        {"daily.json",
+         [&] {
+             YesterdayDailyCacheService(QStringLiteral("daily.json"), logger, CacheDir(), clock)
+                 .Save(DailyForecastList{std::make_shared<DailyForecastPoint>()}, Key);
+         }},
+        {"pollen.json",
+         [&] { PollenCacheService(QStringLiteral("pollen.json"), logger, CacheDir(), clock).Save(PollenInformation{}, Key); }},
+    };
+    const QByteArray before = "the old cache file";
+    for (const auto &c : caches) {
+        SCOPED_TRACE(c.File);
+        WriteFile(c.File, before);
+        const int code = TestSupport::RunWithFileSizeLimit(16, [&] {
+            c.Save();
+            return ErrorsWithId(36) == 1 && logger->Records().size() == 1 ? 0 : 1;
+        });
+        EXPECT_EQ(code, 0) << "one CacheSaveFail line";
+        EXPECT_EQ(ReadFile(c.File), before);
+    }
+    EXPECT_EQ(QDir(CacheDir()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4) << "no temporary file is left";
+}
+#endif
 
 } // namespace
 } // namespace CacheTests

@@ -9,11 +9,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #if !defined(Q_OS_WIN)
 #include "app/Controls/AttachedProperties/OnScreenKeyboardLinux.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -138,6 +142,28 @@ TEST_F(InputMethodSelection, TheArgumentsAndTheFileChooseItAndTheEnvironmentWins
         } else {
             EXPECT_FALSE(file.exists()) << "no file is made";
         }
+    }
+}
+
+// The file is read before the program has a log or a window: a FIFO or a device in its place
+// must neither hold the start up nor be read, and counts as no file.
+TEST(InputMethodChoice, AFifoOrADeviceInPlaceOfThePreferencesIsNoFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("preferences.json"));
+    const QByteArray native = QFile::encodeName(path);
+    const std::function<bool()> places[] = {
+        [&] { return ::mkfifo(native.constData(), 0600) == 0; },
+        [&] { return ::symlink("/dev/zero", native.constData()) == 0; },
+    };
+    for (const auto &place : places) {
+        QFile::remove(path);
+        ASSERT_TRUE(place());
+        const QByteArray before = qgetenv("QT_IM_MODULE");
+        char program[] = "tavelo";
+        char *argv[] = {program, nullptr};
+        InputMethodChoice::Select(1, argv, path);
+        EXPECT_EQ(qgetenv("QT_IM_MODULE"), before) << "the desktop defaults: no keyboard";
     }
 }
 #endif

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #ifndef Q_OS_WIN
+#include "tests/FileSizeLimit.h"
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -438,6 +440,86 @@ TEST_F(PreferencesFile, ACrashBetweenWriteAndRenameLeavesTheOldFileWhole)
     auto reloaded = Load();
     EXPECT_TRUE(reloaded->IsDesktopMode());
     EXPECT_EQ(reloaded->SelectedRefreshInterval(), 15);
+}
+
+// As on a full disk: the save reports the failure and every file stays as it was, whether the
+// new text or the copy of an unusable file is what cannot be written.
+TEST_F(PreferencesFile, AFullDiskFailsTheSaveAndLeavesTheFilesAsTheyWere)
+{
+    const struct
+    {
+        const char* Name;
+        const char* Fixture; // none: a file saved before
+    } cases[] = {{"a usable file", nullptr}, {"an unusable file to be kept aside", "not-json.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile::remove(File());
+        if (c.Fixture) {
+            PlaceFixture(c.Fixture);
+        } else {
+            ASSERT_TRUE(Helper()->SavePreferences(*Load()));
+        }
+        const QByteArray before = ReadAll(File());
+        auto store = Load();
+        FillStore(*store);
+
+        const int code = TestSupport::RunWithFileSizeLimit(16, [&] { return Helper()->SavePreferences(*store) ? 1 : 0; });
+        EXPECT_EQ(code, 0) << "the save reports the failure";
+        EXPECT_EQ(ReadAll(File()), before);
+        EXPECT_EQ(QDir(QFileInfo(File()).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("preferences.json")});
+    }
+}
+
+// Neither a FIFO nor a device is ever waited on or read; a file too large to be preferences is
+// unusable and kept aside whole. Only a regular file is kept aside.
+TEST_F(PreferencesFile, WhatIsNotARegularFileOfBoundedSizeIsUnusable)
+{
+    const QString linkedFifo = QFileInfo(File()).absolutePath() + QStringLiteral("/elsewhere.fifo");
+    const QByteArray oversized = "{" + QByteArray(PreferencesPersistenceHelper::MaxFileBytes, ' ') + "}";
+    const struct
+    {
+        const char* Name;
+        std::function<bool()> Place;
+        std::optional<bool> Saved; // none: no save is tried
+        QByteArray KeptAside;      // empty: no copy is made
+    } cases[] = {
+        {"a FIFO", [&] { return ::mkfifo(QFile::encodeName(File()).constData(), 0600) == 0; }, true, {}},
+        // Nothing is written through it: the link to a FIFO below shows the save.
+        {"a link to /dev/zero",
+         [&] { return ::symlink("/dev/zero", QFile::encodeName(File()).constData()) == 0; },
+         std::nullopt, {}},
+        {"a link to a FIFO",
+         [&] {
+             return ::mkfifo(QFile::encodeName(linkedFifo).constData(), 0600) == 0 &&
+                    ::symlink(QFile::encodeName(linkedFifo).constData(), QFile::encodeName(File()).constData()) == 0;
+         },
+         false, {}},
+        {"a file larger than preferences are", [&] { return WriteAll(File(), oversized); }, true, oversized},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile::remove(File());
+        QFile::remove(File() + QStringLiteral(".invalid"));
+        QFile::remove(linkedFifo);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(File()).absolutePath()));
+        ASSERT_TRUE(c.Place());
+
+        auto store = Load();
+        EXPECT_TRUE(store->IsDesktopMode()); // the defaults
+        EXPECT_EQ(store->SelectedRefreshInterval(), 15);
+        if (!c.Saved)
+            continue;
+
+        store->SetSelectedRefreshInterval(45);
+        EXPECT_EQ(Helper()->SavePreferences(*store), *c.Saved);
+        EXPECT_EQ(ReadAll(File() + QStringLiteral(".invalid")), c.KeptAside);
+        if (*c.Saved) {
+            EXPECT_EQ(Load()->SelectedRefreshInterval(), 45);
+        } else {
+            EXPECT_TRUE(QFileInfo(File()).isSymLink()); // left as it was
+        }
+    }
 }
 #endif
 

@@ -11,6 +11,7 @@
 
 #ifndef Q_OS_WIN
 #include "app/Services/Preferences/AesGcmSecretProtector.h"
+#include "tests/FileSizeLimit.h"
 
 #include <sys/stat.h>
 
@@ -75,6 +76,29 @@ TEST(AesGcmSecretProtector, ADamagedKeyFileIsNeverReplaced)
     ASSERT_TRUE(WriteAll(protector.KeyFile(), "short"));
     EXPECT_THROW(protector.Protect("secret"), SecretProtectionError);
     EXPECT_EQ(ReadAll(protector.KeyFile()), QByteArray("short"));
+
+    QTemporaryDir other; // nor is a FIFO in its place waited on
+    AesGcmSecretProtector fifo(other.path());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo.KeyFile()).constData(), 0600), 0);
+    EXPECT_THROW(fifo.Protect("secret"), SecretProtectionError);
+}
+
+// A key file cut short by a full disk would be taken for a damaged one, and never replaced.
+TEST(AesGcmSecretProtector, AKeyFileThatCannotBeWrittenWholeIsNotLeftBehind)
+{
+    QTemporaryDir home;
+    AesGcmSecretProtector protector(home.path());
+    const int code = TestSupport::RunWithFileSizeLimit(16, [&] {
+        try {
+            protector.Protect("secret");
+            return 1;
+        } catch (const SecretProtectionError&) {
+            return 0;
+        }
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(QFileInfo::exists(protector.KeyFile()));
+    EXPECT_EQ(protector.Unprotect(protector.Protect("secret")), QByteArray("secret"));
 }
 
 TEST(ProtectedKeyText, PlainTextsPassAndForeignOrBrokenOnesDoNotOpen)

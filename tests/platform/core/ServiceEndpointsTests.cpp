@@ -7,6 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace Corvanel::Platform;
 
 namespace {
@@ -94,6 +101,33 @@ TEST(ServiceEndpoints, BrokenOrMissingFileKeepsTheDefaults) {
         EXPECT_EQ(logger->RecordsAt(LogLevel::Warning).size(), 1u);
     }
 }
+
+#ifndef Q_OS_WIN
+// Never waited on nor read whole: a FIFO, a device, a file larger than endpoints are.
+TEST(ServiceEndpoints, WhatIsNotARegularFileOfBoundedSizeKeepsTheDefaults) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("endpoints.json"));
+    const QByteArray native = QFile::encodeName(path);
+    const std::function<bool()> places[] = {
+        [&] { return ::mkfifo(native.constData(), 0600) == 0; },
+        [&] { return ::symlink("/dev/zero", native.constData()) == 0; },
+        [&] {
+            QFile file(path);
+            const QByteArray padded = "{\"forecast\": \"http://127.0.0.1:1\"" + QByteArray(ServiceEndpoints::MaxFileBytes, ' ') + "}";
+            return file.open(QIODevice::WriteOnly) && file.write(padded) == padded.size();
+        },
+    };
+    auto logger = std::make_shared<CapturingLogger>();
+    for (const auto &place : places) {
+        QFile::remove(path);
+        ASSERT_TRUE(place());
+        logger->Clear();
+        const auto endpoints = ServiceEndpoints::Load(path, logger);
+        EXPECT_EQ(endpoints.BaseUrl(ServiceId::Forecast), QStringLiteral("https://api.open-meteo.com"));
+        EXPECT_EQ(logger->RecordsAt(LogLevel::Warning).size(), 1u);
+    }
+}
+#endif
 
 TEST(ServiceEndpoint, ReadsAuthorityUrls) {
     EXPECT_EQ(ServiceEndpoint::FromUrl(QStringLiteral("https://api.test/"))->BaseUrl(), QStringLiteral("https://api.test"));
