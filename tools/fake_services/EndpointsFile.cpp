@@ -3,9 +3,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace Corvanel::Tools {
 
@@ -15,6 +22,30 @@ namespace {
 const char *const ServiceKeys[] = {"forecast", "archive", "airQuality", "addressSearch", "sunMoon",
                                    "pollen", "geocoding", "astronomy", "meteoalarm", "nws",
                                    "gdacs", "environmentCanada", "bom", "emsc", "dwd"};
+
+std::FILE *OpenForWriting(const std::filesystem::path &path)
+{
+#ifdef _WIN32
+    std::FILE *file = nullptr;
+    return ::_wfopen_s(&file, path.c_str(), L"wb") == 0 ? file : nullptr;
+#else
+    return std::fopen(path.c_str(), "wb");
+#endif
+}
+
+bool SyncToDisk(std::FILE *file)
+{
+#ifdef _WIN32
+    return ::_commit(::_fileno(file)) == 0;
+#else
+    return ::fsync(::fileno(file)) == 0;
+#endif
+}
+
+std::string SystemError(int error)
+{
+    return std::generic_category().message(error);
+}
 
 } // namespace
 
@@ -34,14 +65,25 @@ bool EndpointsFile::Write(const std::string &path, const std::string &baseUrl, s
     if (target.has_parent_path())
         fs::create_directories(target.parent_path(), ec);
     const fs::path temporary = target.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << Render(baseUrl);
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temporary.string();
-            return false;
-        }
+    std::FILE *out = OpenForWriting(temporary);
+    if (out == nullptr) {
+        error = "cannot create " + temporary.string() + ": " + SystemError(errno);
+        return false;
+    }
+    // Each step is checked: on a full disk the text may fail only in the flush or the sync, and
+    // a file cut short must not replace the old one.
+    const std::string text = Render(baseUrl);
+    bool whole = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0
+                 && SyncToDisk(out);
+    int reason = errno;
+    if (std::fclose(out) != 0 && whole) {
+        whole = false;
+        reason = errno;
+    }
+    if (!whole) {
+        error = "cannot write " + temporary.string() + ": " + SystemError(reason);
+        fs::remove(temporary, ec);
+        return false;
     }
     fs::rename(temporary, target, ec);
     if (ec) {
