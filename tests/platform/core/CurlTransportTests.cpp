@@ -63,6 +63,18 @@ protected:
                 return true;
             });
         });
+        routes.Get("/trickle", [this](const httplib::Request &request, httplib::Response &response) {
+            Record(request);
+            // A byte every 50 ms; it ends after 10 s, so a client that waits for ever fails the test.
+            response.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink &sink) {
+                if (offset >= 200) {
+                    sink.done();
+                    return true;
+                }
+                std::this_thread::sleep_for(50ms);
+                return sink.write(".", 1);
+            });
+        });
         routes.Get("/cut", [this](const httplib::Request &request, httplib::Response &response) {
             Record(request);
             // Promises 1000 bytes, sends 10, then drops the connection.
@@ -192,14 +204,14 @@ TEST_F(CurlTransportTest, TimeOutBeforeTheHeaders) {
     EXPECT_EQ(KindOf([&] { client_->Get(server_.Url("/slow-headers")); }), HttpFailureKind::TimedOut);
 }
 
-TEST_F(CurlTransportTest, TimeOutDoesNotCoverTheBody) {
-    client_->SetTimeout(200ms);
-    auto response = client_->Get(server_.Url("/stalled-body"));
-    char first[5];
-    ASSERT_EQ(response->Body().Read(first, 5, {}), 5);
-    std::this_thread::sleep_for(400ms); // well past the client's time-out
-    release_.Open();
-    EXPECT_EQ(response->ReadAll(), QByteArray("rest"));
+TEST_F(CurlTransportTest, TimeOutCoversTheBody) {
+    client_->SetTimeout(300ms);
+    for (const char *path : {"/stalled-body", "/trickle"}) {
+        SCOPED_TRACE(path);
+        auto response = client_->Get(server_.Url(path));
+        EXPECT_EQ(response->StatusCode(), 200);
+        EXPECT_EQ(KindOf([&] { response->ReadAll(); }), HttpFailureKind::TimedOut);
+    }
 }
 
 TEST_F(CurlTransportTest, CancellationDuringTheSend) {
