@@ -330,7 +330,8 @@ private:
             const bool interim = code >= 100 && code < 200;
             const auto location = self->headers_block_.Value(QStringLiteral("Location"));
             const bool followed = code >= 300 && code < 400 && location;
-            if (followed && !self->MayFollow(location->toStdString()))
+            // The header's bytes as curl has them (the block holds them as Latin-1).
+            if (followed && !self->MayFollow(location->toLatin1().toStdString()))
                 return 0; // aborts the transfer before curl sends anything to the new address
             if (!interim && !followed)
                 self->FinishHeaders();
