@@ -133,18 +133,13 @@ void WeatherAlertFrame::RunText(HttpClient& http, ILogger& logger, const Weather
                                 const std::function<void(const QByteArray& body)>& readText)
 {
     try {
-        // The client's time-out covers the whole answer here, body included.
-        const auto timeout = http.Timeout();
-        const bool limited = timeout > std::chrono::milliseconds::zero() && timeout != HttpClient::InfiniteTimeout;
-        const CancellationToken bodyToken = limited ? token.WithTimeout(timeout) : token;
-
         const QString url = Address(request);
         LogFetching(logger, texts.Fetching, request.LogArguments);
 
         const std::unique_ptr<HttpResponse> response = http.Get(url, token);
         if (!response->IsSuccessStatusCode())
             throw WeatherAlertStatusError(response->StatusCode());
-        readText(ResponseText::Utf8(response->Headers(), response->ReadAll(bodyToken)));
+        readText(ResponseText::Utf8(response->Headers(), response->ReadAll(token)));
     } catch (...) {
         ProviderLogLine::Failure(logger, LogLevel::Error, texts.Failed, LogException::From(std::current_exception()),
                                  request.LogArguments);

@@ -41,6 +41,9 @@ public:
     // Reads the body of a success answer; may throw to fail the call.
     using BodyReader = std::function<void(Platform::HttpResponse& response, const Platform::CancellationToken& token)>;
 
+    // Both frames run under the caller's token and the HTTP client's time-out, which bounds the
+    // whole exchange, body included.
+    //
     // Stream frame: fill the address (each value escaped for its place), log texts.Fetching at
     // Debug, GET up to the response headers with the caller's token. A status outside 200-299
     // logs texts.NonSuccessStatus at Warning (status first, then the log arguments) and leaves
@@ -70,8 +73,7 @@ public:
         return result;
     }
 
-    // Text frame: fill the address, log texts.Fetching at Debug, GET and read the whole body
-    // under the client's time-out (counted from the start of the call) and the caller's token.
+    // Text frame: fill the address, log texts.Fetching at Debug, GET and read the whole body.
     // readText gets it as UTF-8 text, decoded by the character set the answer declares (UTF-8
     // when it declares none). A status outside 200-299 and an unknown character set are
     // failures; every failure logs texts.Failed at Error with the exception and gives up.

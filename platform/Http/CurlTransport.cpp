@@ -50,6 +50,33 @@ std::string OriginOf(const std::string &url) {
     return origin;
 }
 
+// Scheme, host and port of an address as curl reads it ("http://127.0.0.1:80"), the port
+// spelled out even where the address leaves it to the scheme. A relative reference is read
+// against base, as curl does when it follows a Location. Empty when curl cannot read it.
+std::string CanonicalOrigin(const std::string &reference, const std::string &base = {}) {
+    CURLU *url = curl_url();
+    if (!url)
+        return {};
+    std::string origin;
+    bool ok = base.empty() || curl_url_set(url, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK;
+    // The same flags with which curl itself reads a Location it follows.
+    ok = ok && curl_url_set(url, CURLUPART_URL, reference.c_str(), CURLU_URLENCODE | CURLU_ALLOW_SPACE) == CURLUE_OK;
+    char *scheme = nullptr;
+    char *host = nullptr;
+    char *port = nullptr;
+    if (ok && curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(url, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        origin = std::string(scheme) + "://" + host + ':' + port;
+        std::transform(origin.begin(), origin.end(), origin.begin(), [](unsigned char c) { return std::tolower(c); });
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(url);
+    return origin;
+}
+
 } // namespace
 
 struct CurlTransport::Shared {
@@ -137,7 +164,8 @@ public:
         if (!request.Headers.Contains(QStringLiteral("Accept")))
             headers_ = curl_slist_append(headers_, "Accept:");
         errorText_[0] = '\0';
-        const bool https = url_.rfind("https://", 0) == 0 || url_.rfind("HTTPS://", 0) == 0;
+        origin_ = CanonicalOrigin(url_);
+        const bool https = origin_.rfind("https://", 0) == 0;
         curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers_);
@@ -146,8 +174,10 @@ public:
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
-        // A request that starts on https stays on https through every redirect.
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
+        // A redirect stays on the request's own scheme, host and port (OnHeader refuses any
+        // other before curl follows it), so the headers and the query, which may carry a key,
+        // never reach another server; the protocol list only backs that up.
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http");
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText_);
         if (!shared_->CaBundle.empty())
             curl_easy_setopt(easy, CURLOPT_CAINFO, shared_->CaBundle.c_str());
@@ -187,6 +217,11 @@ public:
             FinishHeaders();
             return;
         }
+        if (!refusedRedirect_.empty())
+            throw HttpFailure(HttpFailureKind::RequestFailed,
+                              QStringLiteral("The server redirected the request from %1 to %2; a redirect is "
+                                             "followed only on the request's own scheme, host and port.")
+                                  .arg(QString::fromStdString(origin_), QString::fromStdString(refusedRedirect_)));
         if (abortedByToken_ || token.IsCancellationRequested())
             throw HttpFailure(HttpFailureKind::Cancelled, QStringLiteral("The request was cancelled."));
         throw HttpFailure(HttpFailureKind::RequestFailed, QStringLiteral("The request failed: %1").arg(ErrorText()));
@@ -293,7 +328,11 @@ private:
             long code = 0;
             curl_easy_getinfo(self->channel_->Easy, CURLINFO_RESPONSE_CODE, &code);
             const bool interim = code >= 100 && code < 200;
-            const bool followed = code >= 300 && code < 400 && self->headers_block_.Contains(QStringLiteral("Location"));
+            const auto location = self->headers_block_.Value(QStringLiteral("Location"));
+            const bool followed = code >= 300 && code < 400 && location;
+            // The header's bytes as curl has them (the block holds them as Latin-1).
+            if (followed && !self->MayFollow(location->toLatin1().toStdString()))
+                return 0; // aborts the transfer before curl sends anything to the new address
             if (!interim && !followed)
                 self->FinishHeaders();
             return length;
@@ -303,6 +342,17 @@ private:
             self->headers_block_.Add(QString::fromLatin1(line.substr(0, colon)).trimmed(),
                                      QString::fromLatin1(line.substr(colon + 1)).trimmed());
         return length;
+    }
+
+    // Whether a Location stays on the request's origin; otherwise notes where it pointed.
+    bool MayFollow(const std::string &location) {
+        char *current = nullptr;
+        curl_easy_getinfo(channel_->Easy, CURLINFO_EFFECTIVE_URL, &current);
+        const std::string target = CanonicalOrigin(location, current ? current : url_);
+        if (!target.empty() && target == origin_)
+            return true;
+        refusedRedirect_ = target.empty() ? "an address that cannot be read" : target;
+        return false;
     }
 
     static size_t OnWrite(char *data, size_t size, size_t count, void *user) {
@@ -326,6 +376,8 @@ private:
     std::shared_ptr<CurlTransport::Shared> shared_;
     std::unique_ptr<Channel> channel_;
     std::string url_;
+    std::string origin_;          // scheme://host:port of the request
+    std::string refusedRedirect_; // the origin of a Location that was not followed
     curl_slist *headers_ = nullptr;
     bool added_ = false;
     char errorText_[CURL_ERROR_SIZE];

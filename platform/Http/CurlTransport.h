@@ -13,8 +13,10 @@ namespace Corvanel::Platform {
 // number of threads. DNS and TLS sessions are shared through one share handle with a lock per
 // data kind; connections are reused through a pool of idle transfer handles, since curl does
 // not support sharing its connection cache between concurrent threads. Redirects are followed
-// but never leave https. Cancellation and deadlines are checked in the transfer-progress
-// callback and wake the transfer's poll at once.
+// only on the request's own scheme, host and port: one that points elsewhere fails the request
+// (RequestFailed) before anything is sent there, so a key in a header or the query never leaves
+// for another server. Cancellation and deadlines are checked in the transfer-progress callback
+// and wake the transfer's poll at once.
 class CurlTransport final : public IHttpTransport {
 public:
     struct Options {

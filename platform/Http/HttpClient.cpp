@@ -39,16 +39,55 @@ private:
     qsizetype total_ = 0;
 };
 
-// The caller's token for the body; a body read cut short by the token is Cancelled.
-class BodyOfResponse final : public IHttpBodyStream {
+// The limits of one exchange: the caller's token and the same token with the client's time-out.
+struct ExchangeLimits {
+    CancellationToken Caller;
+    CancellationToken Exchange;
+    bool Limited = false;
+    std::chrono::milliseconds Timeout{};
+
+    // Our own time-out told apart from the caller's cancellation, as callers react differently.
+    HttpFailure Classify(const HttpFailure &failure) const {
+        if (failure.Kind() == HttpFailureKind::Cancelled && Limited && !Caller.IsCancellationRequested() &&
+            Exchange.IsDeadlineExpired())
+            return HttpFailure(HttpFailureKind::TimedOut,
+                               QStringLiteral("The request timed out after %1 ms.").arg(Timeout.count()));
+        return failure;
+    }
+};
+
+// The body as the caller reads it: capped, and read under both the reader's token and the
+// exchange's limits. Owns the transport's response, whose body it reads through.
+class ExchangeBody final : public IHttpBodyStream {
 public:
-    explicit BodyOfResponse(HttpResponse &response) : response_(response) {}
+    ExchangeBody(std::unique_ptr<HttpResponse> inner, qsizetype cap, ExchangeLimits limits)
+        : inner_(std::move(inner)), capped_(std::make_unique<InnerBody>(*inner_), cap), limits_(std::move(limits)) {}
+
     qsizetype Read(char *data, qsizetype maxSize, const CancellationToken &token) override {
-        return response_.Body().Read(data, maxSize, token);
+        try {
+            return capped_.Read(data, maxSize, CancellationToken::Linked(token, limits_.Exchange));
+        } catch (const HttpFailure &failure) {
+            if (token.IsCancellationRequested())
+                throw;
+            throw limits_.Classify(failure);
+        }
     }
 
 private:
-    HttpResponse &response_;
+    class InnerBody final : public IHttpBodyStream {
+    public:
+        explicit InnerBody(HttpResponse &response) : response_(response) {}
+        qsizetype Read(char *data, qsizetype maxSize, const CancellationToken &token) override {
+            return response_.Body().Read(data, maxSize, token);
+        }
+
+    private:
+        HttpResponse &response_;
+    };
+
+    std::unique_ptr<HttpResponse> inner_;
+    CappedBodyStream capped_;
+    ExchangeLimits limits_;
 };
 
 } // namespace
@@ -152,38 +191,27 @@ std::unique_ptr<HttpResponse> HttpClient::Get(const QString &url, const Cancella
     if (token.IsCancellationRequested())
         throw HttpFailure(HttpFailureKind::Cancelled, QStringLiteral("The request was cancelled."));
 
-    const bool limited = timeout > std::chrono::milliseconds::zero() && timeout != InfiniteTimeout;
-    const CancellationToken sendToken = limited ? token.WithTimeout(timeout) : token;
+    // The time-out bounds the whole exchange, from here to the body's last byte: a server that
+    // stalls or trickles after its headers cannot hold a call past it.
+    ExchangeLimits limits;
+    limits.Caller = token;
+    limits.Limited = timeout > std::chrono::milliseconds::zero() && timeout != InfiniteTimeout;
+    limits.Exchange = limits.Limited ? token.WithTimeout(timeout) : token;
+    limits.Timeout = timeout;
     std::unique_ptr<HttpResponse> response;
     try {
-        response = transport_->Send(request, sendToken);
+        response = transport_->Send(request, limits.Exchange);
     } catch (const HttpFailure &failure) {
-        // Tell our own time-out from the caller's cancellation, as the caller reacts differently.
-        if (failure.Kind() == HttpFailureKind::Cancelled && !token.IsCancellationRequested() && limited &&
-            sendToken.IsDeadlineExpired())
-            throw HttpFailure(HttpFailureKind::TimedOut,
-                              QStringLiteral("The request timed out after %1 ms.").arg(timeout.count()));
-        throw;
+        throw limits.Classify(failure);
     }
     // A handler that answers with nothing is a fault of the handler, not a failed request.
     if (!response)
         throw std::logic_error("The message handler did not return a response.");
 
-    auto capped = std::make_unique<CappedBodyStream>(std::make_unique<BodyOfResponse>(*response), cap);
-    // The outer response owns the inner one, whose body it reads through.
-    struct Owning final : IHttpBodyStream {
-        std::unique_ptr<HttpResponse> Inner;
-        std::unique_ptr<IHttpBodyStream> Reader;
-        qsizetype Read(char *data, qsizetype maxSize, const CancellationToken &t) override {
-            return Reader->Read(data, maxSize, t);
-        }
-    };
     const int status = response->StatusCode();
     HttpHeaders headers = response->Headers();
-    auto owning = std::make_unique<Owning>();
-    owning->Inner = std::move(response);
-    owning->Reader = std::move(capped);
-    return std::make_unique<HttpResponse>(status, std::move(headers), std::move(owning));
+    return std::make_unique<HttpResponse>(status, std::move(headers),
+                                          std::make_unique<ExchangeBody>(std::move(response), cap, std::move(limits)));
 }
 
 } // namespace Corvanel::Platform

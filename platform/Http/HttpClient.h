@@ -27,7 +27,8 @@ public:
 
     explicit HttpClient(std::shared_ptr<IHttpTransport> transport);
 
-    // Covers the send up to the response headers; the body read is bounded by the caller's token.
+    // Bounds each request's whole exchange, from the send to the body's last byte (the body's
+    // reads end with TimedOut once it has passed).
     void SetTimeout(std::chrono::milliseconds timeout);
     std::chrono::milliseconds Timeout() const;
 
@@ -48,8 +49,9 @@ public:
     // name). Returns at the response headers; read the body from the response.
     // Throws HttpFailure: InvalidRequest (bad address, header name or value; checked before
     // anything is sent), RequestFailed, Cancelled (token), TimedOut (this client's time-out);
-    // reading the body may throw Cancelled, BodyFailed or BodyTooLarge. A transport that answers
-    // with no response at all is a std::logic_error.
+    // reading the body may throw Cancelled (the token given to Get or to the read), TimedOut,
+    // BodyFailed or BodyTooLarge. A transport that answers with no response at all is a
+    // std::logic_error.
     std::unique_ptr<HttpResponse> Get(const QString &url, const CancellationToken &token = {},
                                       const HttpHeaders &extraHeaders = {});
 

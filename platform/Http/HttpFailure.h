@@ -11,7 +11,7 @@ enum class HttpFailureKind {
     InvalidRequest,  // the request was refused before sending (bad address, unsafe header value)
     RequestFailed,   // no response: name resolution, connection, TLS or protocol failure before the headers
     Cancelled,       // the caller's token fired (during the send or the body read)
-    TimedOut,        // the client's own time-out elapsed before the response headers arrived
+    TimedOut,        // the client's own time-out elapsed before the whole answer, body included, arrived
     BodyFailed,      // the transfer broke off while the body was read
     BodyTooLarge,    // the body exceeded the client's size limit
 };

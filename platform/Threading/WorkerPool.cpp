@@ -3,9 +3,11 @@
 
 #include "platform/Threading/CancellationTokenSource.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -18,6 +20,8 @@ struct WorkerPool::State {
     std::deque<std::unique_ptr<Job>> Queue;
     bool Stopping = false;
     int Live = 0;
+    int Idle = 0; // workers waiting for a job
+    std::optional<std::chrono::milliseconds> IdleLimit; // set: threads on demand
     CancellationTokenSource Shutdown;
 
     static void Work(const std::shared_ptr<State> &state) {
@@ -25,8 +29,12 @@ struct WorkerPool::State {
             std::unique_ptr<Job> job;
             {
                 std::unique_lock lock(state->Mutex);
-                state->Wake.wait(lock, [&] { return state->Stopping || !state->Queue.empty(); });
-                if (state->Stopping) {
+                const auto ready = [&] { return state->Stopping || !state->Queue.empty(); };
+                ++state->Idle;
+                const bool woken = state->IdleLimit ? state->Wake.wait_for(lock, *state->IdleLimit, ready)
+                                                    : (state->Wake.wait(lock, ready), true);
+                --state->Idle;
+                if (state->Stopping || !woken) {
                     --state->Live;
                     state->Exited.notify_all();
                     return;
@@ -47,20 +55,50 @@ WorkerPool::WorkerPool(int threadCount) : state_(std::make_shared<State>()) {
         threads_.emplace_back([state = state_] { State::Work(state); });
 }
 
+WorkerPool::WorkerPool(OnDemand threads) : state_(std::make_shared<State>()) {
+    state_->IdleLimit = std::max(threads.IdleLimit, std::chrono::milliseconds(1));
+}
+
 WorkerPool::~WorkerPool() {
     Shutdown(std::chrono::milliseconds(0));
 }
 
 void WorkerPool::Post(std::unique_ptr<Job> job) {
+    bool grow = false;
     {
         std::lock_guard lock(state_->Mutex);
         if (!state_->Stopping) {
             state_->Queue.push_back(std::move(job));
             state_->Wake.notify_one();
-            return;
+            // Each idle worker takes one queued job; a job beyond them gets a thread of its own.
+            grow = state_->IdleLimit && state_->Queue.size() > static_cast<std::size_t>(state_->Idle);
+            if (grow)
+                ++state_->Live;
         }
     }
-    job->Cancel();
+    if (job)
+        job->Cancel(); // the pool is shutting down
+    else if (grow)
+        Grow();
+}
+
+void WorkerPool::Grow() {
+    try {
+        // Detached: the thread holds the state, and Shutdown counts it through Live.
+        std::thread([state = state_] { State::Work(state); }).detach();
+    } catch (...) {
+        // No thread to be had: the job waits for a busy worker, or fails when there is none.
+        std::deque<std::unique_ptr<Job>> orphans;
+        {
+            std::lock_guard lock(state_->Mutex);
+            --state_->Live;
+            state_->Exited.notify_all();
+            if (state_->Live == 0)
+                orphans.swap(state_->Queue);
+        }
+        for (auto &orphan : orphans)
+            orphan->Cancel();
+    }
 }
 
 bool WorkerPool::Shutdown(std::chrono::milliseconds limit) {
@@ -95,7 +133,8 @@ CancellationToken WorkerPool::ShutdownToken() const {
 }
 
 int WorkerPool::ThreadCount() const {
-    return static_cast<int>(threads_.size());
+    std::lock_guard lock(state_->Mutex);
+    return state_->Live;
 }
 
 } // namespace Corvanel::Platform

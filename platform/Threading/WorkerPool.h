@@ -13,13 +13,21 @@
 
 namespace Corvanel::Platform {
 
-// A fixed set of worker threads for blocking work (provider calls, file I/O). Run returns a
-// Task that can be waited for with a deadline and abandoned. Neither the tasks nor the pool
-// block in their destructors: the pool's destructor cancels queued jobs and leaves running
-// ones to finish on their own threads.
+// Worker threads for blocking work (provider calls, file I/O): a fixed set, or threads made on
+// demand. Run returns a Task that can be waited for with a deadline and abandoned. Neither the
+// tasks nor the pool block in their destructors: the pool's destructor cancels queued jobs and
+// leaves running ones to finish on their own threads.
 class WorkerPool {
 public:
+    // A thread for every job that finds no idle one, so no job ever waits for a free worker:
+    // jobs that wait for other jobs of the same pool cannot deadlock it, and slow jobs never
+    // hold up later ones. A thread idle for IdleLimit ends.
+    struct OnDemand {
+        std::chrono::milliseconds IdleLimit;
+    };
+
     explicit WorkerPool(int threadCount);
+    explicit WorkerPool(OnDemand threads);
     ~WorkerPool();
 
     WorkerPool(const WorkerPool &) = delete;
@@ -42,6 +50,7 @@ public:
     bool Shutdown(std::chrono::milliseconds limit);
     // Fires at shutdown, for long jobs that should stop early.
     CancellationToken ShutdownToken() const;
+    // The worker threads alive now.
     int ThreadCount() const;
 
     // A queued unit of work; Run or Cancel is called exactly once.
@@ -81,6 +90,7 @@ private:
 
     struct State;
     void Post(std::unique_ptr<Job> job);
+    void Grow();
 
     std::shared_ptr<State> state_;
     std::vector<std::thread> threads_;

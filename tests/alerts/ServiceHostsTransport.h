@@ -41,6 +41,24 @@ public:
         std::lock_guard lock(_mutex);
         _holdUntilCancelled = true;
     }
+    // Holds the requests whose address contains text until Release (or their token fires, or
+    // HoldLimit passes); the others are answered at once.
+    void HoldWhere(const QString &text)
+    {
+        std::lock_guard lock(_mutex);
+        _holdWhere = text;
+    }
+    void Release()
+    {
+        std::lock_guard lock(_mutex);
+        _holdWhere.clear();
+        _changed.notify_all();
+    }
+    int InFlight() const
+    {
+        std::lock_guard lock(_mutex);
+        return _inFlight;
+    }
     bool WaitForInFlight(int count)
     {
         std::unique_lock lock(_mutex);
@@ -82,6 +100,8 @@ public:
             const auto until = std::chrono::steady_clock::now() + HoldLimit;
             if (_holdUntilCancelled)
                 _changed.wait_until(lock, token.StopToken(), until, [] { return false; });
+            else if (!_holdWhere.isEmpty() && request.Url.contains(_holdWhere))
+                _changed.wait_until(lock, token.StopToken(), until, [&] { return _holdWhere.isEmpty(); });
             else if (_releaseAt > 0)
                 _changed.wait_until(lock, token.StopToken(), until, [&] { return _released; });
             --_inFlight;
@@ -106,6 +126,7 @@ private:
     int _releaseAt = 0;
     bool _released = false;
     bool _holdUntilCancelled = false;
+    QString _holdWhere;
 };
 
 } // namespace AlertServiceTestSupport

@@ -6,7 +6,10 @@
 #include "platform/Http/MemoryBodyStream.h"
 #include "platform/Threading/CancellationToken.h"
 
+#include "tests/StallingBodyTransport.h"
+
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -215,6 +218,49 @@ TEST_F(WeatherAlertFrameTest, TextFrameLogsEveryFailureInItsOneRow)
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->Name, QStringLiteral("quake"));
     EXPECT_EQ(Lines(), QStringList{fetching});
+}
+
+// An answer whose body stops after the headers, or comes a blank at a time, ends at the client's
+// time-out in every service, in both frames, as a time-out.
+TEST_F(WeatherAlertFrameTest, StalledOrTricklingBodiesEndAtTheClientTimeOut)
+{
+    struct Case
+    {
+        const char *Name;
+        std::function<bool(const WeatherAlertService &)> Call; // whether it gave an answer
+        QString Line;                                          // its one failure line
+    };
+    const Case services[] = {
+        {"Meteoalarm", [](const auto &s) { return s.GetMeteoalarmAlertsAsync("48.86", "2.35").has_value(); },
+         "Warning: Meteoalarm request timed out or was cancelled for (48.86, 2.35) [exception]"},
+        {"NWS", [](const auto &s) { return s.GetNwsAlertsAsync("40.71", "-74.01").has_value(); },
+         "Warning: NWS request timed out or was cancelled for (40.71, -74.01) [exception]"},
+        {"GDACS", [](const auto &s) { return s.GetGdacsAlertsAsync("35.68", "139.69").has_value(); },
+         "Warning: GDACS request timed out or was cancelled for (35.68, 139.69) [exception]"},
+        {"Environment Canada",
+         [](const auto &s) { return s.GetEnvironmentCanadaAlertsAsync("46.81", "-71.21", "QC").has_value(); },
+         "Warning: Environment Canada request timed out or was cancelled for (46.81, -71.21) in QC [exception]"},
+        {"BOM", [](const auto &s) { return s.GetBomAlertsAsync("-33.87", "151.21", "NSW").has_value(); },
+         "Warning: BOM request timed out or was cancelled for (-33.87, 151.21) in NSW [exception]"},
+        {"EMSC", [](const auto &s) { return s.GetEmscAlertsAsync("35.2", "24.9").has_value(); },
+         "Error: Error fetching EMSC alerts for (35.2, 24.9) [exception]"},
+        {"DWD", [](const auto &s) { return s.GetDwdAlertsAsync("50.94", "6.96").has_value(); },
+         "Error: Error fetching DWD alerts for (50.94, 6.96) [exception]"},
+    };
+    for (const auto mode : {StallingBodyTransport::Mode::Stall, StallingBodyTransport::Mode::Trickle}) {
+        for (const auto &service : services) {
+            SCOPED_TRACE(std::string(service.Name) + (mode == StallingBodyTransport::Mode::Stall ? " stall" : " trickle"));
+            auto http = Answering(std::make_shared<StallingBodyTransport>(mode));
+            http->SetTimeout(std::chrono::milliseconds(100));
+            EXPECT_FALSE(service.Call(Service(http)));
+            const auto lines = Lines();
+            ASSERT_EQ(lines.size(), 2);
+            EXPECT_EQ(lines[1], service.Line);
+            const auto failure = Logger->Records().back().Exception;
+            ASSERT_TRUE(failure);
+            EXPECT_TRUE(failure->Message.contains(QStringLiteral("timed out"))) << failure->Message.toStdString();
+        }
+    }
 }
 
 TEST(WeatherAlertAddress, EveryValueIsEscapedForItsPlace)

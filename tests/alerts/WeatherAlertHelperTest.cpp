@@ -5,13 +5,18 @@
 #include "tests/alerts/AlertServiceTestSupport.h"
 #include "tests/alerts/ServiceHostsTransport.h"
 
+#include "alerts/Services/AlertWorkers.h"
+
 #include "platform/Threading/CancellationTokenSource.h"
 #include "platform/Threading/OperationCanceledException.h"
+
+#include "tests/StallingBodyTransport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <future>
+#include <vector>
 
 using namespace Corvanel;
 using namespace AlertServiceTestSupport;
@@ -180,6 +185,63 @@ TEST_F(WeatherAlertHelperTest, CancellationDuringTheQueriesEndsThemWithoutAnswer
               (QStringList{"Warning: GDACS request timed out or was cancelled for (52.52, 13.40) [exception]",
                            "Warning: Meteoalarm request timed out or was cancelled for (52.52, 13.40) [exception]"}));
     EXPECT_EQ(HelperLines().last(), "Debug: No alerts available from any service for (52.52, 13.40)");
+}
+
+TEST_F(WeatherAlertHelperTest, StalledAnswersEndTheCallAtTheClientTimeOut)
+{
+    const WeatherAlertHelper helper(std::make_shared<StallingBodyTransport>(StallingBodyTransport::Mode::Stall),
+                                    TestEndpoints());
+    helper.Http()->SetTimeout(std::chrono::milliseconds(100));
+    EXPECT_FALSE(helper.BuildCombinedAlertsAsync("52.52", "13.40", Logger));
+    auto failures = LinesAt(Platform::LogLevel::Warning) + LinesAt(Platform::LogLevel::Error);
+    failures.sort();
+    EXPECT_EQ(failures, (QStringList{"Error: Error fetching DWD alerts for (52.52, 13.40) [exception]",
+                                     "Error: Error fetching EMSC alerts for (52.52, 13.40) [exception]",
+                                     "Warning: GDACS request timed out or was cancelled for (52.52, 13.40) [exception]",
+                                     "Warning: Meteoalarm request timed out or was cancelled for (52.52, 13.40) [exception]"}));
+    EXPECT_EQ(HelperLines().last(), "Debug: No alerts available from any service for (52.52, 13.40)");
+}
+
+// However many calls wait on a stalled service, a later call's services are asked at once.
+TEST_F(WeatherAlertHelperTest, StalledCallsDoNotHoldUpALaterOne)
+{
+    AnswerEveryService(*Transport);
+    Transport->HoldWhere("=35.68");  // GDACS and EMSC of Tokyo
+    std::vector<std::future<void>> stalled;
+    for (int i = 0; i < 8; ++i)
+        stalled.push_back(std::async(std::launch::async, [this] { Helper.BuildCombinedAlertsAsync("35.68", "139.69", Logger); }));
+    ASSERT_TRUE(Transport->WaitForInFlight(16));
+
+    const auto later = Helper.BuildCombinedAlertsAsync("48.86", "2.35", Logger);
+    const int stillHeld = Transport->InFlight();
+    Transport->Release();
+    for (auto &call : stalled)
+        call.get();
+
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->DataSources, QStringList{"Meteoalarm"});
+    EXPECT_EQ(stillHeld, 16);
+}
+
+// Calls made on the alert stack's own worker threads, more of them than any fixed pool would hold.
+TEST_F(WeatherAlertHelperTest, CallsFromTheAlertWorkersComplete)
+{
+    AnswerEveryService(*Transport);
+    const auto helper = std::make_shared<WeatherAlertHelper>(Transport, TestEndpoints());
+    const auto logger = Logger;
+    std::vector<Platform::Task<bool>> calls;
+    for (int i = 0; i < 12; ++i)
+        calls.push_back(Weather::Services::AlertWorkers()->Run(
+            [helper, logger] { return helper->BuildCombinedAlertsAsync("52.52", "13.40", logger).has_value(); }));
+    for (int i = 0; i < 12; ++i)
+        calls.push_back(Weather::Services::AlertWorkers()->Run([helper, logger] {
+            const Weather::Services::WeatherAlertService service(helper->Http(), logger, TestEndpoints());
+            return service.GetCombinedAlertsAsync("48.86", "2.35").Meteoalarm.has_value();
+        }));
+    for (const auto &call : calls) {
+        ASSERT_TRUE(call.WaitFor(std::chrono::seconds(30)));  // a deadlock never gets there
+        EXPECT_TRUE(call.Get());
+    }
 }
 
 TEST_F(WeatherAlertHelperTest, MissingLoggerIsAnArgumentError)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "alerts/Helpers/Services/WeatherAlertHelper.h"
 
-#include "alerts/Services/AlertWorkers.h"
 #include "alerts/Services/WeatherAlertService.h"
 
+#include "platform/Endpoints/InstalledEndpoints.h"
 #include "platform/Http/CurlTransport.h"
 
 #include <stdexcept>
@@ -16,16 +16,15 @@ namespace Alert = Models::Services::WeatherAlert;
 WeatherAlertHelper& WeatherAlertHelper::Shared()
 {
     // Never destroyed: a query still running at exit keeps a client to finish on.
-    static auto* const shared = new WeatherAlertHelper(std::make_shared<Platform::CurlTransport>());
+    static auto* const shared =
+        new WeatherAlertHelper(std::make_shared<Platform::CurlTransport>(), Platform::InstalledEndpoints::Load());
     return *shared;
 }
 
 WeatherAlertHelper::WeatherAlertHelper(std::shared_ptr<Platform::IHttpTransport> transport,
-                                       Platform::ServiceEndpoints endpoints,
-                                       std::shared_ptr<Platform::WorkerPool> workers)
+                                       Platform::ServiceEndpoints endpoints)
     : _sharedHttpClient(std::make_shared<Platform::HttpClient>(std::move(transport)))
     , _endpoints(std::move(endpoints))
-    , _workers(workers ? std::move(workers) : Weather::Services::AlertWorkers())
 {
     _sharedHttpClient->SetTimeout(RequestTimeout);
 }

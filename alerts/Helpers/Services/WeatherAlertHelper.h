@@ -15,7 +15,6 @@
 #include "platform/Http/IHttpTransport.h"
 #include "platform/Logging/ILogger.h"
 #include "platform/Threading/CancellationToken.h"
-#include "platform/Threading/WorkerPool.h"
 
 #include <QString>
 
@@ -31,22 +30,25 @@ namespace Corvanel::Weather::Helpers::Services {
 // builds its own WeatherAlertService on it with the caller's logger.
 //
 // Every operation blocks until its queries have ended (call it from a worker, never from the UI
-// thread) and needs the caller's logger: a null one is std::invalid_argument. Service failures
-// never surface: a failed service only leaves its answer out, after logging its own line.
+// thread; any worker will do, the alert stack's own included) and needs the caller's logger: a
+// null one is std::invalid_argument. Service failures never surface: a failed service only
+// leaves its answer out, after logging its own line. Each request, body included, ends within
+// RequestTimeout.
 class WeatherAlertHelper
 {
 public:
     static constexpr std::chrono::seconds RequestTimeout{30};
 
-    // The process's helper: curl, the services' default hosts and User-Agent contact. Created at
-    // first use (thread-safe) and kept for the life of the process.
+    // The process's helper: curl, and the hosts and User-Agent contact of this installation as
+    // the weather providers read them (the built-in ones unless settings/endpoints.json beside
+    // the executable overrides them). Created at first use (thread-safe) and kept for the life
+    // of the process.
     static WeatherAlertHelper& Shared();
 
     // A helper over its own client on transport (a local fake, a test transport), with the
-    // given hosts and contact; workers null runs the queries on the alert stack's own workers.
+    // given hosts and contact. The queries run on AlertWorkers().
     explicit WeatherAlertHelper(std::shared_ptr<Platform::IHttpTransport> transport,
-                                Platform::ServiceEndpoints endpoints = {},
-                                std::shared_ptr<Platform::WorkerPool> workers = nullptr);
+                                Platform::ServiceEndpoints endpoints = {});
 
     // The client all queries go through.
     const std::shared_ptr<Platform::HttpClient>& Http() const { return _sharedHttpClient; }
@@ -128,7 +130,6 @@ private:
 
     std::shared_ptr<Platform::HttpClient> _sharedHttpClient;
     Platform::ServiceEndpoints _endpoints;
-    std::shared_ptr<Platform::WorkerPool> _workers;
 };
 
 } // namespace Corvanel::Weather::Helpers::Services

@@ -4,6 +4,7 @@
 #include "alerts/Helpers/Services/WeatherAlertAnswers.h"
 #include "alerts/Helpers/Services/WeatherAlertHelper.h"
 #include "alerts/Models/Implementation/WeatherAlerts/CoordinateText.h"
+#include "alerts/Services/AlertWorkers.h"
 
 #include "platform/Threading/OperationCanceledException.h"
 
@@ -69,7 +70,8 @@ std::optional<CombinedWeatherAlertInformation> WeatherAlertHelper::BuildCombined
     // queries hold the slots and run on this helper, which outlives them since this call waits.
     const auto answers = std::make_shared<WeatherAlertAnswers>();
     std::vector<Platform::Task<void>> queries;
-    const auto start = [&](std::function<void()> query) { queries.push_back(_workers->Run(std::move(query), token)); };
+    const auto workers = Weather::Services::AlertWorkers();
+    const auto start = [&](std::function<void()> query) { queries.push_back(workers->Run(std::move(query), token)); };
     try {
         start([=, this] { answers->Gdacs = Slot(GetGdacsAlertsAsync(latitude, longitude, logger, token)); });
         start([=, this] {

@@ -10,6 +10,8 @@
 #include "platform/Logging/CapturingLogger.h"
 #include "platform/Threading/CancellationToken.h"
 
+#include "tests/StallingBodyTransport.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -161,6 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
                    LogLevel::Error, &Texts.RequestFailed, true},
         BranchCase{"ClientTimeOutDuringSend", [] { return std::make_shared<StallingTransport>(); }, LogLevel::Warning,
                    &Texts.Cancelled, true, [](HttpClient& http) { http.SetTimeout(std::chrono::milliseconds(5)); }},
+        BranchCase{"ClientTimeOutWhileTheBodyStalls",
+                   [] { return std::make_shared<StallingBodyTransport>(StallingBodyTransport::Mode::Stall, "{\"lat"); },
+                   LogLevel::Warning, &Texts.Cancelled, true,
+                   [](HttpClient& http) { http.SetTimeout(std::chrono::milliseconds(50)); }},
+        BranchCase{"ClientTimeOutWhileTheBodyTrickles",
+                   [] { return std::make_shared<StallingBodyTransport>(StallingBodyTransport::Mode::Trickle); },
+                   LogLevel::Warning, &Texts.Cancelled, true,
+                   [](HttpClient& http) { http.SetTimeout(std::chrono::milliseconds(50)); }},
         BranchCase{"TokenFiresDuringBodyRead",
                    [] { return std::make_shared<FixedResponseTransport>(BodyThen("{\"lat", HttpFailureKind::Cancelled)); },
                    LogLevel::Warning, &Texts.Cancelled, true},

@@ -2,8 +2,11 @@
 #include "LoopbackServer.h"
 #include "TestCertificate.h"
 
+#include "platform/Client/ProviderFetch.h"
 #include "platform/Http/CurlTransport.h"
 #include "platform/Http/HttpClient.h"
+#include "platform/Json/JsonContract.h"
+#include "platform/Logging/CapturingLogger.h"
 #include "platform/Threading/CancellationTokenSource.h"
 
 #include <QTemporaryDir>
@@ -58,6 +61,18 @@ protected:
                 sink.write("rest", 4);
                 sink.done();
                 return true;
+            });
+        });
+        routes.Get("/trickle", [this](const httplib::Request &request, httplib::Response &response) {
+            Record(request);
+            // A byte every 50 ms; it ends after 10 s, so a client that waits for ever fails the test.
+            response.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink &sink) {
+                if (offset >= 200) {
+                    sink.done();
+                    return true;
+                }
+                std::this_thread::sleep_for(50ms);
+                return sink.write(".", 1);
             });
         });
         routes.Get("/cut", [this](const httplib::Request &request, httplib::Response &response) {
@@ -189,14 +204,14 @@ TEST_F(CurlTransportTest, TimeOutBeforeTheHeaders) {
     EXPECT_EQ(KindOf([&] { client_->Get(server_.Url("/slow-headers")); }), HttpFailureKind::TimedOut);
 }
 
-TEST_F(CurlTransportTest, TimeOutDoesNotCoverTheBody) {
-    client_->SetTimeout(200ms);
-    auto response = client_->Get(server_.Url("/stalled-body"));
-    char first[5];
-    ASSERT_EQ(response->Body().Read(first, 5, {}), 5);
-    std::this_thread::sleep_for(400ms); // well past the client's time-out
-    release_.Open();
-    EXPECT_EQ(response->ReadAll(), QByteArray("rest"));
+TEST_F(CurlTransportTest, TimeOutCoversTheBody) {
+    client_->SetTimeout(300ms);
+    for (const char *path : {"/stalled-body", "/trickle"}) {
+        SCOPED_TRACE(path);
+        auto response = client_->Get(server_.Url(path));
+        EXPECT_EQ(response->StatusCode(), 200);
+        EXPECT_EQ(KindOf([&] { response->ReadAll(); }), HttpFailureKind::TimedOut);
+    }
 }
 
 TEST_F(CurlTransportTest, CancellationDuringTheSend) {
@@ -344,4 +359,136 @@ TEST(CurlTransport, RedirectsNeverLeaveHttps) {
     }
     secure.stop();
     listener.join();
+}
+
+namespace {
+
+struct Answer {
+    QString Name;
+    static constexpr auto JsonMembers() { return std::tuple{JsonField<&Answer::Name>("name")}; }
+};
+
+// A server at home that redirects wherever its "to" parameter says, and two servers elsewhere: the
+// same host on another port and another host (127.0.0.2). Every request carries a key in a header
+// and in its query; the servers elsewhere must never see a request.
+class CurlRedirectTest : public ::testing::Test {
+protected:
+    CurlRedirectTest() {
+        for (auto *server : {&otherPort_, &otherHost_})
+            server->Routes().Get(".*", [this](const httplib::Request &, httplib::Response &response) {
+                ++elsewhere_;
+                response.set_content(R"({"name":"elsewhere"})", "application/json");
+            });
+        auto &home = home_.Routes();
+        home.Get("/hello", [](const httplib::Request &, httplib::Response &response) {
+            response.set_content(R"({"name":"home"})", "application/json");
+        });
+        home.Get("/go", [](const httplib::Request &request, httplib::Response &response) {
+            response.set_redirect(request.get_param_value("to"));
+        });
+        home.Get("/hop-home", [](const httplib::Request &, httplib::Response &response) { response.set_redirect("/hello"); });
+        home.Get("/hop-away", [this](const httplib::Request &, httplib::Response &response) {
+            response.set_redirect(Elsewhere());
+        });
+    }
+    ~CurlRedirectTest() override {
+        http_.reset();
+        for (auto *server : {&home_, &otherPort_, &otherHost_})
+            server->Stop();
+    }
+
+    std::string Elsewhere() const { return "http://127.0.0.2:" + std::to_string(otherHost_.Port()) + "/hello"; }
+    // The address of a request that the server at home answers with a redirect to location.
+    QString Through(const std::string &location) const {
+        return home_.Url("/go") + QStringLiteral("?to=") +
+               QString::fromLatin1(QByteArray::fromStdString(location).toPercentEncoding()) +
+               QStringLiteral("&api_key=SECRET");
+    }
+
+    LoopbackServer home_;
+    LoopbackServer otherPort_;
+    LoopbackServer otherHost_{"127.0.0.2"};
+    std::atomic<int> elsewhere_{0};
+    const HttpHeaders key_{{QStringLiteral("x-api-key"), QStringLiteral("SECRET")}};
+    std::unique_ptr<HttpClient> http_ = [] {
+        auto client = std::make_unique<HttpClient>(std::make_shared<CurlTransport>());
+        client->SetTimeout(30s); // only bounds a broken run
+        return client;
+    }();
+};
+
+} // namespace
+
+TEST_F(CurlRedirectTest, RedirectsStayOnTheRequestsSchemeHostAndPort) {
+    const std::string home = "127.0.0.1:" + std::to_string(home_.Port());
+    const std::string otherHost = "127.0.0.2:" + std::to_string(otherHost_.Port());
+    struct Case {
+        const char *name;
+        std::string location;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"a path", "/hello", true},
+        {"this origin spelled out", "http://" + home + "/hello", true},
+        {"this origin in capitals", "HTTP://" + home + "/hello", true},
+        {"two steps at home", "/hop-home", true},
+        {"another host", Elsewhere(), false},
+        {"another host without a scheme", "//" + otherHost + "/hello", false},
+        {"another host behind user information", "http://" + home + "@" + otherHost + "/hello", false},
+        {"another port", "http://127.0.0.1:" + std::to_string(otherPort_.Port()) + "/hello", false},
+        {"another name of this machine", "http://localhost:" + std::to_string(home_.Port()) + "/hello", false},
+        {"https on this host and port", "https://" + home + "/hello", false},
+        {"a step at home, then another host", "/hop-away", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            auto response = http_->Get(Through(c.location), {}, key_);
+            EXPECT_TRUE(c.followed) << "followed to " << c.location;
+            EXPECT_EQ(response->ReadAll(), QByteArray(R"({"name":"home"})"));
+        } catch (const HttpFailure &failure) {
+            EXPECT_FALSE(c.followed) << failure.what();
+            EXPECT_EQ(failure.Kind(), HttpFailureKind::RequestFailed);
+            const std::string message = failure.what();
+            EXPECT_NE(message.find("redirected"), std::string::npos) << message;
+            EXPECT_EQ(message.find("SECRET"), std::string::npos) << message;
+        }
+    }
+    EXPECT_EQ(elsewhere_, 0);
+}
+
+TEST_F(CurlRedirectTest, RefusedRedirectIsAFailedCallWithOneClearLine) {
+    const ProviderLogTexts texts{"Fetching {Latitude}", "Returned {StatusCode} for {Latitude}",
+                                 "HTTP request failed while fetching {Latitude}", "Timed out for {Latitude}",
+                                 "Failed to deserialize {Latitude}", "Unexpected error fetching {Latitude}"};
+    const ProviderRequest request{home_.Url("/go") + QStringLiteral("?to={0}&api_key={1}"),
+                                  {QString::fromStdString(Elsewhere()), QStringLiteral("SECRET")},
+                                  {QStringLiteral("52.52")},
+                                  key_};
+    CapturingLogger logger;
+    EXPECT_FALSE(FetchContract<Answer>(*http_, logger, request, texts));
+
+    const auto records = logger.Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].Level, LogLevel::Error);
+    EXPECT_EQ(records[1].Message, QStringLiteral("HTTP request failed while fetching 52.52"));
+    ASSERT_TRUE(records[1].Exception);
+    const QString expected = QStringLiteral("redirected the request from http://127.0.0.1:%1 to http://127.0.0.2:%2")
+                                 .arg(home_.Port())
+                                 .arg(otherHost_.Port());
+    EXPECT_TRUE(records[1].Exception->Message.contains(expected)) << records[1].Exception->Message.toStdString();
+    for (const auto &record : records) {
+        EXPECT_FALSE(record.Message.contains(QStringLiteral("SECRET")));
+        EXPECT_FALSE(record.Exception && record.Exception->Message.contains(QStringLiteral("SECRET")));
+    }
+    EXPECT_EQ(elsewhere_, 0);
+
+    // Redirects at home keep working through the same sequence.
+    const ProviderRequest atHome{home_.Url("/go") + QStringLiteral("?to={0}&api_key={1}"),
+                                 {QStringLiteral("/hop-home"), QStringLiteral("SECRET")},
+                                 {QStringLiteral("52.52")},
+                                 key_};
+    const auto answer = FetchContract<Answer>(*http_, logger, atHome, texts);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Name, QStringLiteral("home"));
 }

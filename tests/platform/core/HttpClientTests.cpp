@@ -3,6 +3,9 @@
 #include "platform/Http/HttpClient.h"
 #include "platform/Http/RecordingTransport.h"
 #include "platform/Http/UrlRedaction.h"
+#include "platform/Threading/CancellationTokenSource.h"
+
+#include "tests/StallingBodyTransport.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,31 @@ TEST(HttpClient, FixedFailuresAndCancellationPassThrough) {
     HttpClient broken(std::make_shared<FixedResponseTransport>(cut));
     auto response = broken.Get(QStringLiteral("https://a.test/"));
     EXPECT_EQ(KindOf([&] { response->ReadAll(); }), HttpFailureKind::BodyFailed);
+}
+
+// The client's time-out runs from the send to the body's last byte; the caller's own tokens, given
+// to Get or to a read, still end it as a cancellation.
+TEST(HttpClient, TimeOutBoundsTheBodyAndTokensStillCancelIt) {
+    using namespace std::chrono_literals;
+    for (const auto mode : {StallingBodyTransport::Mode::Stall, StallingBodyTransport::Mode::Trickle}) {
+        SCOPED_TRACE(mode == StallingBodyTransport::Mode::Stall ? "stall" : "trickle");
+        HttpClient client(std::make_shared<StallingBodyTransport>(mode));
+        client.SetTimeout(50ms);
+        auto timedOut = client.Get(QStringLiteral("https://a.test/"));
+        EXPECT_EQ(KindOf([&] { timedOut->ReadAll(); }), HttpFailureKind::TimedOut);
+
+        client.SetTimeout(HttpClient::InfiniteTimeout);
+        auto byReadToken = client.Get(QStringLiteral("https://a.test/"));
+        EXPECT_EQ(KindOf([&] { byReadToken->ReadAll(CancellationToken().WithTimeout(50ms)); }), HttpFailureKind::Cancelled);
+
+        client.SetTimeout(10s);
+        CancellationTokenSource caller;
+        auto byCallerToken = client.Get(QStringLiteral("https://a.test/"), caller.Token());
+        char first;
+        ASSERT_EQ(byCallerToken->Body().Read(&first, 1, {}), 1);
+        caller.Cancel();
+        EXPECT_EQ(KindOf([&] { byCallerToken->ReadAll(); }), HttpFailureKind::Cancelled);
+    }
 }
 
 TEST(HttpClient, BodyLimitFailsTheCall) {

@@ -9,12 +9,13 @@
 #include <future>
 #include <thread>
 
-// A cpp-httplib server on 127.0.0.1 and an ephemeral port, listening on its own thread.
+// A cpp-httplib server on a loopback address (127.0.0.1 unless given, another host of
+// 127.0.0.0/8 for a second machine) and an ephemeral port, listening on its own thread.
 class LoopbackServer {
 public:
-    LoopbackServer() {
+    explicit LoopbackServer(const char *address = "127.0.0.1") : address_(address) {
         server_.set_keep_alive_timeout(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
+        port_ = server_.bind_to_any_port(address);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -32,10 +33,11 @@ public:
     httplib::Server &Routes() { return server_; }
     int Port() const { return port_; }
     QString Url(const char *path) const {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(QString::fromLatin1(path));
+        return QStringLiteral("http://%1:%2%3").arg(QString::fromLatin1(address_)).arg(port_).arg(QString::fromLatin1(path));
     }
 
 private:
+    const char *address_;
     httplib::Server server_;
     int port_ = -1;
     std::thread thread_;

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <future>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 using namespace Corvanel::Platform;
 using namespace std::chrono_literals;
@@ -135,6 +137,34 @@ TEST(WorkerPool, ShutdownCancelsQueuedJobsAndLeavesARunningOneBehind) {
     } // the destructor returns although the job still runs
     gate->Open();
     EXPECT_EQ(running.Get(), 7);
+}
+
+// Threads on demand: every job runs at once, so jobs that wait for other jobs of the pool (more of
+// them than any fixed pool would hold) complete; idle threads end and new ones come when needed.
+TEST(WorkerPool, OnDemandRunsEveryJobAtOnceAndLetsIdleThreadsGo) {
+    WorkerPool pool(WorkerPool::OnDemand{20ms});
+    constexpr int Outer = 12;
+    std::atomic<int> started{0};
+    std::vector<Task<int>> outer;
+    for (int i = 0; i < Outer; ++i)
+        outer.push_back(pool.Run([&pool, &started, i] {
+            ++started;
+            // Each waits until all are running together, then for a job of its own on the pool.
+            while (started < Outer)
+                std::this_thread::sleep_for(1ms);
+            return pool.Run([i] { return i; }).Get();
+        }));
+    for (int i = 0; i < Outer; ++i) {
+        ASSERT_TRUE(outer[i].WaitFor(20s)) << i;
+        EXPECT_EQ(outer[i].Get(), i);
+    }
+
+    for (int wait = 0; wait < 2000 && pool.ThreadCount() > 0; ++wait)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(pool.ThreadCount(), 0);
+    EXPECT_EQ(pool.Run([] { return 5; }).Get(), 5);
+    EXPECT_TRUE(pool.Shutdown(20s));
+    EXPECT_THROW(pool.Run([] { return 6; }).Get(), OperationCanceledException);
 }
 
 TEST(Task, CompletionSourceAndContinuations) {
