@@ -7,6 +7,7 @@
 # which the tools treat as untyped.
 cmake_minimum_required(VERSION 3.25)
 file(READ "${QMLTYPES}" _text)
+set(_original "${_text}")
 string(REGEX MATCHALL "type: \"::Corvanel::Extensions::MVVM::V2::QmlFacade<[^\"]*>::type\"" _uses "${_text}")
 list(REMOVE_DUPLICATES _uses)
 
@@ -47,4 +48,7 @@ foreach(_use IN LISTS _uses)
     endif()
     string(REPLACE "${_use}" "${_resolved}" _text "${_text}")
 endforeach()
-file(WRITE "${QMLTYPES}" "${_text}")
+# An unchanged file keeps its time, so what reads it is not made again.
+if(NOT _text STREQUAL _original)
+    file(WRITE "${QMLTYPES}" "${_text}")
+endif()

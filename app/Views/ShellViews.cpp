@@ -9,8 +9,10 @@
 #include "app/Views/MainWindowState.h"
 #include "app/Views/RendererChoice.h"
 #include "app/Views/ViewRegistrations.h"
+#include "app/Views/WhatsNewContent.h"
 #include "platform/Logging/ILoggerFactory.h"
 #include "ui/Qml/ThemeContext.h"
+#include "weather/Helpers/Services/ProviderEnvironment.h"
 
 #include <QDebug>
 #include <QDir>
@@ -135,6 +137,9 @@ std::shared_ptr<void> ShellViews::Show(App::Lifetime lifetime, Hosting::ServiceP
                                                      TouchKeyboardBehavior::SetHandler(nullptr);
                                                  });
         views->Collector().Watch(*services.GetRequiredService<Stores::WeatherDataStore>());
+        // The what's-new page names the hosts the providers really call.
+        if (const auto environment = services.GetService<Helpers::Services::ProviderEnvironment>())
+            WhatsNewContent::UseEndpoints(views->Engine(), environment->Endpoints);
         return views;
     } catch (...) {
         TouchKeyboardBehavior::SetHandler(nullptr);

@@ -4,7 +4,9 @@
 #include "app/Controls/AttachedProperties/ScrollViewerAccess.h"
 #include "app/Views/ContentsJump.h"
 #include "app/Views/WhatsNewDocument.h"
+#include "platform/Endpoints/ServiceEndpoints.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 
 namespace Corvanel::Weather::Views {
@@ -12,9 +14,29 @@ namespace Corvanel::Weather::Views {
 using Controls::AttachedProperties::ScrollAxis;
 using Controls::AttachedProperties::ScrollViewerAccess;
 
+WhatsNewContent::WhatsNewContent() : _blocks(WhatsNewDocument::Blocks())
+{
+}
+
 WhatsNewContent *WhatsNewContent::create(QQmlEngine *, QJSEngine *)
 {
     return new WhatsNewContent; // the engine owns it
+}
+
+void WhatsNewContent::UseEndpoints(QQmlEngine &engine, const Platform::ServiceEndpoints &endpoints)
+{
+    const int type = qmlTypeId("Tavelo.Views", 1, 0, "WhatsNewContent");
+    if (auto *content = type >= 0 ? engine.singletonInstance<WhatsNewContent *>(type) : nullptr)
+        content->SetEndpoints(endpoints);
+}
+
+void WhatsNewContent::SetEndpoints(const Platform::ServiceEndpoints &endpoints)
+{
+    QVariantList blocks = WhatsNewDocument::Blocks(endpoints);
+    if (blocks == _blocks)
+        return;
+    _blocks = std::move(blocks);
+    emit blocksChanged();
 }
 
 QString WhatsNewContent::title() const
@@ -24,7 +46,7 @@ QString WhatsNewContent::title() const
 
 QVariantList WhatsNewContent::blocks() const
 {
-    return WhatsNewDocument::Blocks();
+    return _blocks;
 }
 
 QColor WhatsNewContent::cardBackground(const QString &variant) const

@@ -11,6 +11,10 @@ class QJSEngine;
 class QQmlEngine;
 class QQuickItem;
 
+namespace Corvanel::Platform {
+class ServiceEndpoints;
+}
+
 namespace Corvanel::Weather::Views {
 
 // The what's-new page's document for its layout, and the jump of its contents buttons.
@@ -20,10 +24,16 @@ class WhatsNewContent : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QVariantList blocks READ blocks CONSTANT)
+    Q_PROPERTY(QVariantList blocks READ blocks NOTIFY blocksChanged FINAL)
 
 public:
+    WhatsNewContent();
     static WhatsNewContent *create(QQmlEngine *, QJSEngine *);
+
+    // The service cards of the document that `engine` shows name the hosts of `endpoints`
+    // (until then, the built-in hosts).
+    static void UseEndpoints(QQmlEngine &engine, const Platform::ServiceEndpoints &endpoints);
+    void SetEndpoints(const Platform::ServiceEndpoints &endpoints);
 
     QString title() const;
     QVariantList blocks() const;
@@ -39,6 +49,12 @@ public:
     Q_INVOKABLE static bool bringIntoView(QQuickItem *target);
     // A contents button's jump: the item named `anchor` in the scroll viewer around the button.
     Q_INVOKABLE static bool jumpTo(QQuickItem *button, const QString &anchor);
+
+signals:
+    void blocksChanged();
+
+private:
+    QVariantList _blocks;
 };
 
 } // namespace Corvanel::Weather::Views

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/Views/WhatsNewDocument.h"
 
+#include "platform/Endpoints/ServiceEndpoints.h"
+
 #include <QVariantMap>
 
 namespace Corvanel::Weather::Views {
@@ -149,7 +151,7 @@ const QString LocalApi = QStringLiteral(
     "The REST API is served on this machine only, over plain HTTP at http://localhost:37001, when it is "
     "enabled in the preferences.");
 
-QVariantList Build()
+QVariantList Build(const Platform::ServiceEndpoints &endpoints)
 {
     QVariantList d;
 
@@ -330,43 +332,48 @@ QVariantList Build()
                  QStringLiteral("Currently selected location")}})
       << Rule();
 
-    // Outside services. The hosts are settings, so the entries name them by role.
+    // Outside services, at the addresses the providers really call.
+    const auto at = [&endpoints](Platform::ServiceId id) { return endpoints.BaseUrl(id); };
+    const QString forecast = at(Platform::ServiceId::Forecast);
+    const QString airQuality = at(Platform::ServiceId::AirQuality);
+    const QString sunMoon = at(Platform::ServiceId::SunMoon);
+    const QString pollen = at(Platform::ServiceId::Pollen);
+    const QString addressSearch = at(Platform::ServiceId::AddressSearch);
     d << Heading(QStringLiteral("Third-Party APIs"), QStringLiteral("SecThirdPartyApis"))
       << Paragraph(QStringLiteral("Tavelo Forecast is powered by four external APIs."), M(0, 0, 0, 16))
-      << Card(QStringLiteral("SecOpenMeteo"), QStringLiteral("Open-Meteo"),
-              QStringLiteral("{forecast host}  |  {air-quality host}   (set in settings/endpoints.json)"),
+      << Card(QStringLiteral("SecOpenMeteo"), QStringLiteral("Open-Meteo"), forecast + QStringLiteral("  |  ") + airQuality,
               QStringLiteral("The primary weather data provider. Supplies current conditions, hourly forecasts (up to 7 "
                              "days), daily forecasts (up to 14 days), precipitation, soil moisture, and a dedicated air "
                              "quality endpoint covering AQI, PM2.5, PM10, NO₂, O₃, SO₂, and CO. Completely free and "
                              "open-source with no registration required."),
-              {QStringLiteral("• Weather: {forecast host}/v1/forecast?latitude={lat}&longitude={lon}"),
-               QStringLiteral("• Air Quality: {air-quality host}/v1/air-quality?latitude={lat}&longitude={lon}"),
-               QStringLiteral("• Historical (yesterday): {archive host}/v1/archive")})
-      << Card(QStringLiteral("SecSunriseSunset"), QStringLiteral("Sunrise and Sunset Service"),
-              QStringLiteral("{sun and moon host}   (set in settings/endpoints.json)"),
+              {QStringLiteral("• Weather: ") + forecast + QStringLiteral("/v1/forecast?latitude={lat}&longitude={lon}"),
+               QStringLiteral("• Air Quality: ") + airQuality
+                   + QStringLiteral("/v1/air-quality?latitude={lat}&longitude={lon}"),
+               QStringLiteral("• Historical (yesterday): ") + at(Platform::ServiceId::Archive)
+                   + QStringLiteral("/v1/archive")})
+      << Card(QStringLiteral("SecSunriseSunset"), QStringLiteral("Sunrise and Sunset Service"), sunMoon,
               QStringLiteral("Provides all astronomical data for the Sun/Moon and Moon widgets. Returns sunrise, sunset, "
                              "dawn, dusk, solar noon, day length, golden hour, moonrise, moonset, moon phase, and moon "
                              "illumination percentage for a given coordinate pair. Data is cached daily so the API is "
                              "only contacted once per day per location."),
-              {QStringLiteral("• Endpoint: {sun and moon host}/json?lat={lat}&lng={lon}"),
+              {QStringLiteral("• Endpoint: ") + sunMoon + QStringLiteral("/json?lat={lat}&lng={lon}"),
                QStringLiteral("• Cached daily to avoid unnecessary requests"),
                QStringLiteral("• Drives: Sunrise, Sunset, Day Length, Golden Hour, Moon Phase, Moonrise, Moonset, "
                               "Illumination")})
-      << Card(QStringLiteral("SecAtmospore"), QStringLiteral("Atmospore"),
-              QStringLiteral("{pollen host}   (set in settings/endpoints.json)"),
+      << Card(QStringLiteral("SecAtmospore"), QStringLiteral("Atmospore"), pollen,
               QStringLiteral("Provides comprehensive pollen data for the Pollen view. Returns detailed allergen "
                              "information including tree, grass, and weed pollen levels to help users plan outdoor "
                              "activities and manage allergies. Requires an API key for access."),
-              {QStringLiteral("• Endpoint: {pollen host}/pollen?latitude={lat}&longitude={lon}"),
+              {QStringLiteral("• Endpoint: ") + pollen + QStringLiteral("/pollen?latitude={lat}&longitude={lon}"),
                QStringLiteral("• Used by: Pollen view for allergen tracking"),
                QStringLiteral("• Returns: Tree, grass, weed pollen levels and forecasts")})
-      << Card(QStringLiteral("SecNominatim"), QStringLiteral("OpenStreetMap Nominatim"),
-              QStringLiteral("{address search host}   (set in settings/endpoints.json)"),
+      << Card(QStringLiteral("SecNominatim"), QStringLiteral("OpenStreetMap Nominatim"), addressSearch,
               QStringLiteral("Powers the location search in the Locations tab and the REST API location endpoint. "
                              "Accepts a free-form address, city name, ZIP code, or coordinates and returns structured "
                              "address results including city, state, county, country, and precise latitude/longitude "
                              "for use by the weather APIs."),
-              {QStringLiteral("• Endpoint: {address search host}/search?format=json&addressdetails=1&q={query}"),
+              {QStringLiteral("• Endpoint: ") + addressSearch
+                   + QStringLiteral("/search?format=json&addressdetails=1&q={query}"),
                QStringLiteral("• Used by: Locations search, REST API /api/location endpoint"),
                QStringLiteral("• Returns: City, state, county, country, latitude, longitude")},
               M(0, 0, 0, 20))
@@ -451,9 +458,14 @@ QStringList WhatsNewDocument::Anchors()
     return names;
 }
 
+QVariantList WhatsNewDocument::Blocks(const Platform::ServiceEndpoints &endpoints)
+{
+    return Build(endpoints);
+}
+
 const QVariantList &WhatsNewDocument::Blocks()
 {
-    static const QVariantList blocks = Build();
+    static const QVariantList blocks = Build(Platform::ServiceEndpoints::Defaults());
     return blocks;
 }
 

@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <QVariantList>
 
+namespace Corvanel::Platform {
+class ServiceEndpoints;
+}
+
 namespace Corvanel::Weather::Views {
 
 // The what's-new page's fixed document, as data its layout iterates: one block per heading,
@@ -39,6 +43,9 @@ public:
     // Every anchor of the document, top to bottom (those without a button included).
     static QStringList Anchors();
 
+    // The service cards name the base address of each service in `endpoints`: pass the set the
+    // program's providers call. Blocks() is the document for the built-in hosts.
+    static QVariantList Blocks(const Platform::ServiceEndpoints &endpoints);
     static const QVariantList &Blocks();
 
     // The cards' background and their border and address colour, per theme variant.

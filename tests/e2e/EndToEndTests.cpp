@@ -79,6 +79,9 @@ public:
         return answer ? QJsonDocument::fromJson(QByteArray::fromStdString(answer->body)) : QJsonDocument{};
     }
 
+    // Where the program was pointed: every service at this one address.
+    QString BaseUrl() const { return QString::fromStdString(_server.BaseUrl()); }
+
 private:
     const FakeWeatherServer &_server;
     std::chrono::system_clock::time_point _heldAt;
@@ -215,7 +218,15 @@ const PageCase PageCases[] = {
      [](const FakeData &fake) {
          return ShellTexts(fake) << QStringList{QStringLiteral("Preferences")} << QStringList{QStringLiteral("Atmospore Key")};
      }},
-    {"about", [](const FakeData &fake) { return ShellTexts(fake) << QStringList{QStringLiteral("What's New in v1.2.0")}; }},
+    // The service cards name the hosts the program calls: the fake's.
+    {"about",
+     [](const FakeData &fake) {
+         return ShellTexts(fake) << QStringList{QStringLiteral("What's New in v1.2.0")}
+                                 << QStringList{fake.BaseUrl() + QStringLiteral("  |  ") + fake.BaseUrl()}
+                                 << QStringList{QStringLiteral("• Endpoint: ") + fake.BaseUrl()
+                                                + QStringLiteral("/json?lat={lat}&lng={lon}")};
+     },
+     false, {QStringLiteral("host}"), QStringLiteral("open-meteo.com")}},
     // Adding a place: the dialog, its hits for "Springfield" with the first chosen, and the
     // locations page with the first hit's place added under the default one.
     {"add-location",

@@ -26,7 +26,6 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,7 +38,9 @@
 namespace {
 
 constexpr int Runs = 5;
-constexpr int VirtualDisplay = 97;
+// The display of this run's own Xvfb (":N", the first free number, as the server chose it); empty
+// when it did not start.
+QString VirtualDisplay;
 
 long long MonotonicNs()
 {
@@ -89,7 +90,7 @@ public:
         environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
         environment.remove(QStringLiteral("QSG_RHI_BACKEND"));
         if (c.VirtualX) {
-            environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(VirtualDisplay));
+            environment.insert(QStringLiteral("DISPLAY"), VirtualDisplay);
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         } else {
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -270,15 +271,25 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // Xvfb picks a free display itself and, once it accepts connections, writes its number to
+    // the descriptor named (its standard output here): two runs on one machine never meet, and
+    // a display someone else holds is never measured.
     QProcess xvfb;
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(VirtualDisplay), QStringLiteral("-screen"),
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                         QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
                                         QStringLiteral("tcp")});
-    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(VirtualDisplay);
     QDeadlineTimer limit(10000);
-    while (!QFile::exists(socket) && !limit.hasExpired())
-        QThread::msleep(20);
-    const bool haveX = QFile::exists(socket);
+    while (xvfb.state() != QProcess::NotRunning && !xvfb.canReadLine() && !limit.hasExpired())
+        xvfb.waitForReadyRead(100);
+    bool numbered = false;
+    const int display = xvfb.canReadLine() ? QString::fromLatin1(xvfb.readLine()).trimmed().toInt(&numbered) : -1;
+    const bool haveX = numbered && display >= 0;
+    if (haveX)
+        VirtualDisplay = QStringLiteral(":%1").arg(display);
+    else if (xvfb.state() != QProcess::NotRunning) {
+        xvfb.kill();
+        xvfb.waitForFinished(5000);
+    }
 
     const Configuration offscreen = {"offscreen, software (chosen)", false, false, false};
     const Configuration virtualX = {"Xvfb, software (chosen)", true, false, false};

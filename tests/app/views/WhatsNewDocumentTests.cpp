@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "app/Views/ContentsJump.h"
 #include "app/Views/WhatsNewDocument.h"
+#include "platform/Endpoints/ServiceEndpoints.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -35,12 +39,31 @@ TEST(ContentsJump, LeavesTheHeadingTwelvePixelsBelowTheTopWithinTheRange)
             << c.current << " " << c.headingTop << " " << c.maxOffset;
 }
 
-QVariantMap BlockNamed(const QString &name)
+QVariantMap BlockNamed(const QString &name, const QVariantList &blocks = WhatsNewDocument::Blocks())
 {
-    for (const auto &block : WhatsNewDocument::Blocks())
+    for (const auto &block : blocks)
         if (block.toMap().value("name").toString() == name)
             return block.toMap();
     return {};
+}
+
+// Every text of the document, one a line.
+QString AllTexts(const QVariantList &blocks)
+{
+    QStringList texts;
+    std::function<void(const QVariant &)> collect = [&](const QVariant &v) {
+        if (v.typeId() == QMetaType::QString)
+            texts << v.toString();
+        else if (v.typeId() == QMetaType::QVariantMap)
+            for (const auto &x : v.toMap())
+                collect(x);
+        else if (v.canConvert<QVariantList>() && v.typeId() != QMetaType::QString)
+            for (const auto &x : v.toList())
+                collect(x);
+    };
+    for (const auto &block : blocks)
+        collect(block);
+    return texts.join('\n');
 }
 
 TEST(WhatsNewDocument, ElevenButtonsJumpToHeadingsAndFourteenAnchorsHaveNone)
@@ -71,35 +94,19 @@ TEST(WhatsNewDocument, ElevenButtonsJumpToHeadingsAndFourteenAnchorsHaveNone)
 
 TEST(WhatsNewDocument, QuotedLinesAndTheTrueUnitCodes)
 {
-    const QString all = [] {
-        QStringList texts;
-        std::function<void(const QVariant &)> collect = [&](const QVariant &v) {
-            if (v.typeId() == QMetaType::QString)
-                texts << v.toString();
-            else if (v.typeId() == QMetaType::QVariantMap)
-                for (const auto &x : v.toMap())
-                    collect(x);
-            else if (v.canConvert<QVariantList>() && v.typeId() != QMetaType::QString)
-                for (const auto &x : v.toList())
-                    collect(x);
-        };
-        for (const auto &block : WhatsNewDocument::Blocks())
-            collect(block);
-        return texts.join('\n');
-    }();
+    const QString all = AllTexts(WhatsNewDocument::Blocks());
     for (const char *line : {"• Precipitation tracking — rain, snow, showers with dedicated view",
                              "Simple alive check returning { \"alive\": true }.",
                              "• 404 Not Found — Location not found",
                              "• DRM mode (Linux embedded): Launch with --drm flag",
                              "Tavelo Forecast is powered by four external APIs.",
-                             "• Endpoint: {pollen host}/pollen?latitude={lat}&longitude={lon}"})
+                             "/pollen?latitude={lat}&longitude={lon}"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(line))) << line;
     // The stack this build is made of, and no other.
     for (const char *name : {"C++20", "Qt 6", "libcurl", "nlohmann::json", "pugixml", "cpp-httplib", "OpenSSL",
                              "GoogleTest"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(name))) << name;
-    for (const char *name : {"Avalonia", "SkiaSharp", "Serilog", "System.Reactive", "LiveCharts", "source-generated", "AOT", "http://www",
-                             "https://"})
+    for (const char *name : {"Avalonia", "SkiaSharp", "Serilog", "System.Reactive", "LiveCharts", "source-generated", "AOT", "http://www"})
         EXPECT_FALSE(all.contains(QString::fromUtf8(name))) << name;
 
     // The preferences table: row by row, the codes the preferences file holds.
@@ -133,6 +140,63 @@ TEST(WhatsNewDocument, QuotedLinesAndTheTrueUnitCodes)
     }
     EXPECT_EQ(BlockNamed("SecOpenMeteo").value("kind"), "card");
     EXPECT_EQ(BlockNamed("SecNominatim").value("margin").toList(), QVariantList({0.0, 0.0, 0.0, 20.0}));
+}
+
+TEST(WhatsNewDocument, ServiceCardsNameTheHostsTheProvidersCall)
+{
+    using Corvanel::Platform::ServiceEndpoints;
+    using Corvanel::Platform::ServiceId;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile file(folder.filePath("endpoints.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"forecast": "http://127.0.0.1:8080", "airQuality": {"scheme": "http", "host": "localhost", "port": 8081},
+                  "archive": "http://127.0.0.1:8082", "sunMoon": "http://localhost:8083",
+                  "pollen": "https://pollen.test", "addressSearch": "http://[::1]:8085"})");
+    file.close();
+    const ServiceEndpoints custom = ServiceEndpoints::Load(file.fileName());
+    ASSERT_EQ(custom.BaseUrl(ServiceId::AirQuality), QStringLiteral("http://localhost:8081"));
+    ASSERT_EQ(custom.BaseUrl(ServiceId::AddressSearch), QStringLiteral("http://[::1]:8085"));
+
+    for (const ServiceEndpoints &endpoints : {ServiceEndpoints::Defaults(), custom}) {
+        const auto at = [&](ServiceId id) { return endpoints.BaseUrl(id); };
+        SCOPED_TRACE(at(ServiceId::Forecast).toStdString());
+        const QVariantList blocks = WhatsNewDocument::Blocks(endpoints);
+        struct Card
+        {
+            const char *name;
+            QString address;
+            QString firstEntries;  // the entries that name a host, joined by a line end
+        };
+        const Card cards[] = {
+            {"SecOpenMeteo", at(ServiceId::Forecast) + "  |  " + at(ServiceId::AirQuality),
+             "• Weather: " + at(ServiceId::Forecast) + "/v1/forecast?latitude={lat}&longitude={lon}\n"
+                 + "• Air Quality: " + at(ServiceId::AirQuality) + "/v1/air-quality?latitude={lat}&longitude={lon}\n"
+                 + "• Historical (yesterday): " + at(ServiceId::Archive) + "/v1/archive"},
+            {"SecSunriseSunset", at(ServiceId::SunMoon),
+             "• Endpoint: " + at(ServiceId::SunMoon) + "/json?lat={lat}&lng={lon}"},
+            {"SecAtmospore", at(ServiceId::Pollen),
+             "• Endpoint: " + at(ServiceId::Pollen) + "/pollen?latitude={lat}&longitude={lon}"},
+            {"SecNominatim", at(ServiceId::AddressSearch),
+             "• Endpoint: " + at(ServiceId::AddressSearch) + "/search?format=json&addressdetails=1&q={query}"},
+        };
+        for (const Card &card : cards) {
+            const QVariantMap block = BlockNamed(card.name, blocks);
+            EXPECT_EQ(block.value("address").toString(), card.address) << card.name;
+            const QStringList entries = block.value("entries").toStringList();
+            const qsizetype named = card.firstEntries.count('\n') + 1;
+            EXPECT_EQ(entries.mid(0, named).join('\n'), card.firstEntries) << card.name;
+            EXPECT_EQ(entries.size(), 3) << card.name;
+        }
+        const QString all = AllTexts(blocks);
+        EXPECT_FALSE(all.contains("host}")) << "a placeholder is left";
+        EXPECT_TRUE(all.contains("Licensed under the MIT License."));
+        if (&endpoints != &custom)
+            continue;
+        for (ServiceId id : {ServiceId::Forecast, ServiceId::AirQuality, ServiceId::Archive, ServiceId::SunMoon,
+                             ServiceId::Pollen, ServiceId::AddressSearch})
+            EXPECT_FALSE(all.contains(ServiceEndpoints::Default(id).Host)) << ServiceEndpoints::Default(id).Host.toStdString();
+    }
 }
 
 } // namespace

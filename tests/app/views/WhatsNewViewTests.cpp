@@ -2,6 +2,7 @@
 #include "app/Qml/QmlEngineSetup.h"
 #include "app/Views/WhatsNewContent.h"
 #include "app/Views/WhatsNewDocument.h"
+#include "platform/Endpoints/ServiceEndpoints.h"
 #include "tests/app/views/VisualTree.h"
 #include "ui/Testing/QmlSnapshot.h"
 
@@ -132,6 +133,33 @@ TEST_F(WhatsNewViewTest, ShowsTheQuotedLinesAndTheTableRowsSideBySide)
     EXPECT_NEAR(package[0].y(), package[2].y(), 0.5);
     EXPECT_NEAR(package[1].x() - package[0].x(), 240, 0.5);
     EXPECT_NEAR(package[2].x() - package[1].x(), 120, 0.5);
+    EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
+}
+
+TEST_F(WhatsNewViewTest, TheServiceCardsShowTheEndpointsInEffect)
+{
+    using Corvanel::Platform::ServiceEndpoint;
+    using Corvanel::Platform::ServiceEndpoints;
+    using Corvanel::Platform::ServiceId;
+    auto shows = [&](const QString &text) {
+        bool found = false;
+        ForEachItem(scene.Root(), [&](QQuickItem *item) { found = found || item->property("text").toString() == text; });
+        return found;
+    };
+    const QString builtIn = ServiceEndpoints::Defaults().BaseUrl(ServiceId::SunMoon);
+    EXPECT_TRUE(shows(builtIn)) << builtIn.toStdString();
+
+    ServiceEndpoints local;
+    for (ServiceId id : {ServiceId::Forecast, ServiceId::AirQuality, ServiceId::Archive, ServiceId::SunMoon,
+                         ServiceId::Pollen, ServiceId::AddressSearch})
+        local.Set(id, *ServiceEndpoint::FromUrl(QStringLiteral("http://127.0.0.1:%1").arg(9000 + static_cast<int>(id))));
+    WhatsNewContent::UseEndpoints(*scene.Engine(), local);
+    scene.Settle();
+    EXPECT_TRUE(shows("• Endpoint: " + local.BaseUrl(ServiceId::SunMoon) + "/json?lat={lat}&lng={lon}"));
+    EXPECT_TRUE(shows(local.BaseUrl(ServiceId::Forecast) + "  |  " + local.BaseUrl(ServiceId::AirQuality)));
+    EXPECT_FALSE(shows(builtIn));
+    Press("SecThirdPartyApis");
+    scene.SavePng("whats-new-services.png");
     EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
 }
 
