@@ -5,6 +5,7 @@
 #include "app/Hosting/Constants.h"
 #include "app/Hosting/DisplayCheck.h"
 #include "app/Hosting/DrmMode.h"
+#include "app/Hosting/TerminationSignals.h"
 #include "app/Logging/GlobalLogger.h"
 #include "app/Logging/LoggingConfiguration.h"
 #include "app/Logging/QtMessageRouter.h"
@@ -26,6 +27,8 @@ using Logging::GlobalLogger;
 
 int Program::Main(int argc, char **argv, const App::ConfigureServices &configure, const App::FirstView &firstView)
 {
+    // Before anything slow, so that a signal at any moment of the start ends it in order.
+    Hosting::TerminationSignals::Install();
     // Created before anything else and not guarded: without it nothing could be reported.
     auto core = Logging::LoggingConfiguration::CreateDefault(ApplicationHelper::LogDirectory());
     GlobalLogger::Install(core);
@@ -43,6 +46,7 @@ int Program::Main(int argc, char **argv, const App::ConfigureServices &configure
             // A second instance ends with nothing but the start lines in the log.
             Logging::QtMessageRouter::Uninstall();
             GlobalLogger::CloseAndFlush();
+            Hosting::TerminationSignals::Uninstall();
             return 0;
         }
         exitCode = *result;
@@ -54,6 +58,7 @@ int Program::Main(int argc, char **argv, const App::ConfigureServices &configure
     }
     Logging::QtMessageRouter::Uninstall();
     GlobalLogger::CloseAndFlush();
+    Hosting::TerminationSignals::Uninstall();
     return exitCode;
 }
 
@@ -84,6 +89,9 @@ std::optional<int> Program::RunLifetime(int &argc, char **argv, App::Lifetime li
     auto lock = App::TryCreateSingleInstanceMutex();
     if (!lock->IsFirstInstance())
         return std::nullopt;
+    // Ended by a signal before anything was built: only the exit line is left to write.
+    if (Hosting::TerminationSignals::Requested())
+        return 0;
 
     // Qt would abort the process without a display; say so and end as a failed start instead.
     if (const std::optional<QString> missing = Hosting::DisplayCheck::Missing(argc, argv)) {

@@ -89,6 +89,12 @@ protected:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), _runtime.path());
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The program keeps a signal ignored that it was started with ignored (nohup): start it
+        // with the defaults, whatever this test run inherited.
+        process->setChildProcessModifier([] {
+            for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+                ::signal(signal, SIG_DFL);
+        });
         process->start(copy.Executable, arguments);
         // A loaded machine may take its time to start a copy of this size.
         process->waitForStarted(60000);
@@ -220,6 +226,8 @@ TEST_F(ProgramProcessTest, TerminationSignalsEndTheRunThroughTheExitPath)
         {SIGINT, {QStringLiteral("--flag"), QStringLiteral("--drm")},
          QStringLiteral("Starting in Linux DRM mode (touchscreen supported natively)")},
         {SIGTERM, {QStringLiteral("--DRM")}, QStringLiteral("Starting in desktop mode")},
+        // The terminal closed.
+        {SIGHUP, {}, QStringLiteral("Starting in desktop mode")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString() + " signal " + std::to_string(c.Signal));
@@ -246,5 +254,51 @@ TEST_F(ProgramProcessTest, TerminationSignalsEndTheRunThroughTheExitPath)
         EXPECT_LT(stopped, exited);
         EXPECT_EQ(exited, messages.size() - 1) << copy.LogText().toStdString();
         EXPECT_TRUE(QFile::exists(copy.PreferencesFile())) << "the preferences are written beside the program";
+    }
+}
+
+// A signal at any moment of the start ends it in order: before the stores exist with the exit
+// line alone and nothing saved, later through the whole exit path. The marks are lines the
+// start writes on its way; the signal goes at once when one appears.
+TEST_F(ProgramProcessTest, ASignalDuringTheStartEndsItInOrder)
+{
+    struct Case {
+        int Signal;
+        QString SendAt;
+    };
+    const Case cases[] = {
+        {SIGTERM, QStringLiteral("Starting \"Tavelo Forecast\"...")},
+        {SIGHUP, QStringLiteral("Starting \"Tavelo Forecast\"...")},
+        {SIGTERM, QStringLiteral("Starting in desktop mode")},
+        {SIGTERM, QStringLiteral("Service started successfully")},
+        {SIGHUP, QStringLiteral("Navigated to")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.SendAt.toStdString() + " signal " + std::to_string(c.Signal));
+        ProgramCopy copy;
+        ASSERT_TRUE(copy.Ready);
+        auto process = Start(copy);
+        QDeadlineTimer limit(60000);
+        while (!limit.hasExpired() && process->state() != QProcess::NotRunning && !copy.LogText().contains(c.SendAt))
+            QThread::usleep(500);
+        ASSERT_EQ(process->state(), QProcess::Running) << copy.LogText().toStdString();
+        ::kill(static_cast<pid_t>(process->processId()), c.Signal);
+        ASSERT_TRUE(process->waitForFinished(60000));
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit) << "not ended by the signal's default action";
+        EXPECT_EQ(process->exitCode(), 0);
+
+        const QStringList messages = copy.Messages();
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_EQ(messages.last().toStdString(), "Application exited with code 0") << copy.LogText().toStdString();
+        const auto exiting = messages.indexOf(QStringLiteral("Application exiting normally"));
+        if (exiting < 0) {
+            EXPECT_FALSE(QFile::exists(copy.PreferencesFile())) << "nothing to save";
+            continue;
+        }
+        const auto saved = messages.indexOf(QStringLiteral("Preferences saved"));
+        const auto stopped = messages.indexOf(QStringLiteral("Host stopped successfully"));
+        EXPECT_LT(exiting, saved) << copy.LogText().toStdString();
+        EXPECT_LT(saved, stopped);
+        EXPECT_TRUE(QFile::exists(copy.PreferencesFile()));
     }
 }
