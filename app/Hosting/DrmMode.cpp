@@ -8,6 +8,12 @@
 
 #include <cstring>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace Corvanel::Weather::Hosting {
 
 bool DrmMode::IsRequested(const QStringList &arguments)
@@ -24,15 +30,15 @@ bool DrmMode::IsRequested(int argc, char **argv)
     return false;
 }
 
-QByteArray DrmMode::KmsConfig()
+QByteArray DrmMode::KmsConfig(const QString &card)
 {
     QJsonObject config;
-    config.insert(QStringLiteral("device"), Card);
+    config.insert(QStringLiteral("device"), card);
     config.insert(QStringLiteral("hwcursor"), false);
     return QJsonDocument(config).toJson(QJsonDocument::Compact);
 }
 
-bool DrmMode::Configure(const QString &folder)
+bool DrmMode::Configure(const QString &folder, const QString &card)
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return true;
@@ -42,7 +48,7 @@ bool DrmMode::Configure(const QString &folder)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray config = KmsConfig();
+    const QByteArray config = KmsConfig(card);
     if (file.write(config) != config.size() || !file.commit())
         return false;
     qputenv("QT_QPA_PLATFORM", "eglfs");
@@ -52,6 +58,22 @@ bool DrmMode::Configure(const QString &folder)
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", "1");
     return true;
+}
+
+std::optional<QString> DrmMode::Unusable(const QString &card)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(card).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (fd >= 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const int error = errno;
+    return QStringLiteral("Cannot open the DRM device %1 for reading and writing: %2.")
+        .arg(card, QString::fromLocal8Bit(std::strerror(error)));
+#else
+    return QStringLiteral("Cannot open the DRM device %1: this system has no DRM devices.").arg(card);
+#endif
 }
 
 } // namespace Corvanel::Weather::Hosting

@@ -23,10 +23,10 @@ namespace {
 class ProgramCopy
 {
 public:
-    ProgramCopy()
+    explicit ProgramCopy(const QString &program = QStringLiteral(TAVELO_EXECUTABLE))
     {
         Executable = _folder.filePath(QStringLiteral("tavelo"));
-        Ready = _folder.isValid() && QFile::copy(QStringLiteral(TAVELO_EXECUTABLE), Executable) && WriteEndpoints();
+        Ready = _folder.isValid() && QFile::copy(program, Executable) && WriteEndpoints();
     }
 
     QString LogText() const
@@ -53,6 +53,7 @@ public:
         return messages;
     }
 
+    QString Folder() const { return _folder.path(); }
     QString PreferencesFile() const { return _folder.filePath(QStringLiteral("settings/preferences.json")); }
     QString EndpointsFile() const { return _folder.filePath(QStringLiteral("settings/endpoints.json")); }
 
@@ -165,6 +166,44 @@ TEST_F(ProgramProcessTest, WithoutADisplayOneLineSaysSoAndTheStartFails)
     const QStringList messages = copy.Messages();
     EXPECT_TRUE(messages.contains(lines[0])) << copy.LogText().toStdString();
     EXPECT_EQ(messages.last(), QStringLiteral("Application exited with code -1"));
+}
+
+// --drm where the card cannot be used fails the start like a missing display, instead of Qt's
+// abort: one line naming the card and the reason, on the terminal and in the log.
+TEST_F(ProgramProcessTest, WithoutAUsableDrmCardOneLineSaysSoAndTheStartFails)
+{
+    struct Case {
+        QString Card; // inside the program's folder
+        QString Reason;
+    };
+    const Case cases[] = {
+        {QStringLiteral("dri/card1"), QStringLiteral("No such file or directory")},
+        {QStringLiteral("logs"), QStringLiteral("Is a directory")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Card.toStdString());
+        ProgramCopy copy(QStringLiteral(TAVELO_DRM_CARD_PROGRAM));
+        ASSERT_TRUE(copy.Ready && QDir(copy.Folder()).mkpath(QStringLiteral("logs")));
+        const QString card = QDir(copy.Folder()).filePath(c.Card);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), _runtime.path());
+        process.setProcessEnvironment(environment);
+        process.start(copy.Executable, {card, QStringLiteral("--flag"), QStringLiteral("--drm")});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "no abort";
+        EXPECT_EQ(process.exitCode(), 255);
+        const QStringList lines = QString::fromLocal8Bit(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines[0].toStdString(),
+                  QStringLiteral("Cannot open the DRM device %1 for reading and writing: %2.").arg(card, c.Reason).toStdString());
+        const QString log = copy.LogText();
+        EXPECT_TRUE(log.endsWith(QLatin1Char('\n'))) << "whole lines only";
+        const QStringList messages = copy.Messages();
+        EXPECT_TRUE(messages.contains(lines[0])) << log.toStdString();
+        EXPECT_EQ(messages.last().toStdString(), "Application exited with code -1");
+    }
 }
 
 // Against the local fake services, offscreen: the window is built, a refresh completes, and
