@@ -69,6 +69,12 @@ std::unique_ptr<ISingleInstanceLock> App::TryCreateSingleInstanceMutex()
 int App::Run(Hosting::GuardedApplication &application, Lifetime lifetime, std::unique_ptr<ISingleInstanceLock> lock,
              const ConfigureServices &configure, const FirstView &firstView)
 {
+    // From here on a termination signal also quits the running loop; one that came earlier, or
+    // comes while the start still runs, makes the start skip what is left of it.
+    const Hosting::TerminationSignals terminationSignals;
+    if (Hosting::TerminationSignals::Requested())
+        return 0; // nothing exists yet that the exit path would save or stop
+
     auto dispatcher = std::make_shared<Hosting::QtDispatcher>();
 
     // What the platform gives every service; the program's own registrations follow.
@@ -102,7 +108,8 @@ int App::Run(Hosting::GuardedApplication &application, Lifetime lifetime, std::u
     });
     std::shared_ptr<void> views;
     try {
-        views = OnFrameworkInitializationCompleted(lifetime, firstView);
+        if (!Hosting::TerminationSignals::Requested())
+            views = OnFrameworkInitializationCompleted(lifetime, firstView);
     } catch (...) {
         g_lifecycle->StopHost();
         application.SetExceptionHandler({});
@@ -111,15 +118,16 @@ int App::Run(Hosting::GuardedApplication &application, Lifetime lifetime, std::u
     }
 
     int exitCode = 0;
-    {
-        Hosting::TerminationSignals terminationSignals;
-        const auto lifetimeLogger = LifetimeLogger();
+    const auto lifetimeLogger = LifetimeLogger();
+    // Checked last just before the loop: a signal after this point is read by the loop itself.
+    if (!Hosting::TerminationSignals::Requested()) {
         lifetimeLogger->LogInformation("Application started. Press Ctrl+C to shut down.");
         exitCode = application.exec();
-        lifetimeLogger->LogInformation("Application is shutting down...");
     }
+    lifetimeLogger->LogInformation("Application is shutting down...");
 
-    // Both lifetimes end here, also after SIGTERM or SIGINT.
+    // Both lifetimes end here, also after SIGTERM, SIGINT or SIGHUP, and after one during the
+    // start.
     g_lifecycle->OnApplicationExit();
     // The views let go of the view models before the container disposes of them.
     views.reset();

@@ -13,13 +13,9 @@ DisplayCheck::Environment DisplayCheck::Environment::OfProcess()
 std::optional<QString> DisplayCheck::Missing(const QStringList &arguments, const Environment &environment)
 {
 #if defined(Q_OS_LINUX)
-    if (!environment.Display.isEmpty() || !environment.WaylandDisplay.isEmpty() || !environment.QtPlatform.isEmpty())
+    if (!environment.Display.isEmpty() || !environment.WaylandDisplay.isEmpty() || !environment.QtPlatform.isEmpty()
+        || NamesPlatform(arguments))
         return std::nullopt;
-    for (const QString &argument : arguments) {
-        if (argument == u"-platform" || argument == u"--platform" || argument.startsWith(u"-platform=")
-            || argument.startsWith(u"--platform="))
-            return std::nullopt;
-    }
     return QStringLiteral("No display to open: DISPLAY and WAYLAND_DISPLAY are not set. Start the program on a "
                           "desktop, with --drm on a framebuffer device, or with -platform offscreen.");
 #else
@@ -31,12 +27,27 @@ std::optional<QString> DisplayCheck::Missing(const QStringList &arguments, const
 
 std::optional<QString> DisplayCheck::Missing(int argc, char **argv)
 {
+    return Missing(Arguments(argc, argv), Environment::OfProcess());
+}
+
+bool DisplayCheck::NamesPlatform(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        if (argument == u"-platform" || argument == u"--platform" || argument.startsWith(u"-platform=")
+            || argument.startsWith(u"--platform="))
+            return true;
+    }
+    return false;
+}
+
+QStringList DisplayCheck::Arguments(int argc, char **argv)
+{
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
         if (argv[i] != nullptr)
             arguments.append(QString::fromLocal8Bit(argv[i]));
     }
-    return Missing(arguments, Environment::OfProcess());
+    return arguments;
 }
 
 } // namespace Corvanel::Weather::Hosting

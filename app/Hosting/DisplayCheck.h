@@ -27,6 +27,11 @@ public:
     // None elsewhere, and where there is one.
     static std::optional<QString> Missing(const QStringList &arguments, const Environment &environment);
     static std::optional<QString> Missing(int argc, char **argv);
+
+    // Whether the arguments choose Qt's platform (-platform, --platform, either with "=").
+    static bool NamesPlatform(const QStringList &arguments);
+    // The arguments after the program's name.
+    static QStringList Arguments(int argc, char **argv);
 };
 
 } // namespace Corvanel::Weather::Hosting

@@ -10,6 +10,12 @@
 
 #include <cstring>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace Corvanel::Weather::Hosting {
 
 bool DrmMode::IsRequested(const QStringList &arguments)
@@ -26,22 +32,22 @@ bool DrmMode::IsRequested(int argc, char **argv)
     return false;
 }
 
-QByteArray DrmMode::KmsConfig()
+QByteArray DrmMode::KmsConfig(const QString &card)
 {
     QJsonObject config;
-    config.insert(QStringLiteral("device"), Card);
+    config.insert(QStringLiteral("device"), card);
     config.insert(QStringLiteral("hwcursor"), false);
     return QJsonDocument(config).toJson(QJsonDocument::Compact);
 }
 
-bool DrmMode::Configure(const QString &folder)
+bool DrmMode::Configure(const QString &folder, const QString &card)
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return true;
     if (!QDir().mkpath(folder))
         return false;
     const QString path = QDir(folder).filePath(QStringLiteral("tavelo-forecast-kms.json"));
-    if (!Corvanel::Platform::AtomicFileWriter::Write(path, KmsConfig()).IsWritten())
+    if (!Corvanel::Platform::AtomicFileWriter::Write(path, KmsConfig(card)).IsWritten())
         return false;
     qputenv("QT_QPA_PLATFORM", "eglfs");
     qputenv("QT_QPA_EGLFS_INTEGRATION", "eglfs_kms");
@@ -50,6 +56,22 @@ bool DrmMode::Configure(const QString &folder)
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", "1");
     return true;
+}
+
+std::optional<QString> DrmMode::Unusable(const QString &card)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(card).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (fd >= 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const int error = errno;
+    return QStringLiteral("Cannot open the DRM device %1 for reading and writing: %2.")
+        .arg(card, QString::fromLocal8Bit(std::strerror(error)));
+#else
+    return QStringLiteral("Cannot open the DRM device %1: this system has no DRM devices.").arg(card);
+#endif
 }
 
 } // namespace Corvanel::Weather::Hosting

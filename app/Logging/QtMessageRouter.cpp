@@ -5,6 +5,7 @@
 #include "app/Logging/LogMessageRenderer.h"
 #include "app/Logging/LoggingCore.h"
 
+#include <cstdio>
 #include <mutex>
 
 namespace Corvanel::Weather::Logging {
@@ -34,17 +35,27 @@ LogLevel LevelFor(QtMsgType type) {
     return LogLevel::Warning;
 }
 
+// Qt aborts the process as soon as the handler returns from a fatal message: the message goes to
+// the terminal as well, and the log is closed, which waits for a line that another thread is
+// writing and drops every later one, so the file ends with whole lines.
+void EndWithFatal(const std::shared_ptr<LoggingCore> &core, const QString &message, bool writingTheLog) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    // Raised while this thread writes the log: its sink is held here, and closing would wait forever.
+    if (core && !writingTheLog)
+        core->CloseAndFlush();
+}
+
 void Handle(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    // A diagnostic raised while writing the log must not come back into the log.
-    if (t_inHandler)
-        return;
-    t_inHandler = true;
+    const bool writingTheLog = t_inHandler;
     std::shared_ptr<LoggingCore> core;
     {
         const std::lock_guard lock(g_mutex);
         core = g_core;
     }
-    if (core) {
+    // A diagnostic raised while writing the log must not come back into the log.
+    if (!writingTheLog && core) {
+        t_inHandler = true;
         LogEvent event;
         event.Level = LevelFor(type);
         event.Category = QtMessageRouter::CategoryFor(context.category);
@@ -52,8 +63,10 @@ void Handle(QtMsgType type, const QMessageLogContext &context, const QString &me
             event.MessageTemplate = QtMessageRouter::TemplateFor(message);
             core->Write(std::move(event));
         }
+        t_inHandler = false;
     }
-    t_inHandler = false;
+    if (type == QtFatalMsg)
+        EndWithFatal(core, message, writingTheLog);
 }
 
 } // namespace

@@ -47,6 +47,11 @@ TEST_F(ParseDateTimeTest, TextsWithDesignatorAreLocalInstants)
         {QStringLiteral("2024-05-01T10:00:00.5+00:00"), Utc(2024, 5, 1, 10, 0, 0, 500), QTime(12, 0, 0, 500)},
         {QStringLiteral("  2024-05-01T10:00:00Z\n"), Utc(2024, 5, 1, 10, 0), QTime(12, 0)},
         {QStringLiteral("2024-05-01 10:00:00Z"), Utc(2024, 5, 1, 10, 0), QTime(12, 0)},
+        // The basic and the hours-only offset forms.
+        {QStringLiteral("2024-05-01T12:00:00+0200"), Utc(2024, 5, 1, 10, 0), QTime(12, 0)},
+        {QStringLiteral("2024-05-01T12:00+02"), Utc(2024, 5, 1, 10, 0), QTime(12, 0)},
+        {QStringLiteral("2024-01-15T08:30:00-0530"), Utc(2024, 1, 15, 14, 0), QTime(15, 0)},
+        {QStringLiteral("2024-01-15T08:30:00.5-05"), Utc(2024, 1, 15, 13, 30, 0, 500), QTime(14, 30, 0, 500)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -91,7 +96,10 @@ TEST_F(ParseDateTimeTest, BlankAndUnreadableTextsGiveNone)
     for (const QString &text : {QString(), QStringLiteral(""), QStringLiteral("   "), QStringLiteral("tomorrow"),
                                 QStringLiteral("2024-13-01T00:00:00"), QStringLiteral("2024-02-30"),
                                 QStringLiteral("2024-05-01T25:00:00"), QStringLiteral("2024-05-01T10:00:00+25:00"),
-                                QStringLiteral("2024-05-01T10:00:00 Z"), QStringLiteral("2024-05-01T10:00:00.Z")}) {
+                                QStringLiteral("2024-05-01T10:00:00 Z"), QStringLiteral("2024-05-01T10:00:00.Z"),
+                                QStringLiteral("2024-05-01T10:00:00+2"), QStringLiteral("2024-05-01T10:00:00+020"),
+                                QStringLiteral("2024-05-01T10:00:00+02:0"), QStringLiteral("2024-05-01T10:00:00+2500"),
+                                QStringLiteral("2024-05-01T10:00:00+0260"), QStringLiteral("2024-05-01+02")}) {
         SCOPED_TRACE(text.toStdString());
         EXPECT_FALSE(CombinedWeatherAlertInformation::ParseDateTime(text));
     }
@@ -110,6 +118,11 @@ TEST_F(ParseDateTimeTest, CultureFormsAreReadAsWritten)
         {"en-US", QStringLiteral("5/1/2024 10:00 AM"), QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC)},
         {"en-US", QStringLiteral("5/1/2024 2:15:30 PM"), QDateTime(QDate(2024, 5, 1), QTime(14, 15, 30), Qt::UTC)},
         {"en-US", QStringLiteral("5/1/2024"), QDateTime(QDate(2024, 5, 1), QTime(0, 0), Qt::UTC)},
+        // A 24-hour clock where the culture writes a 12-hour one.
+        {"en-US", QStringLiteral("5/1/2024 14:30"), QDateTime(QDate(2024, 5, 1), QTime(14, 30), Qt::UTC)},
+        {"en-US", QStringLiteral("5/1/2024 0:05:09"), QDateTime(QDate(2024, 5, 1), QTime(0, 5, 9), Qt::UTC)},
+        {"en-US", QStringLiteral("5/1/2024 24:00"), std::nullopt},
+        {"ko-KR", QStringLiteral("2024. 5. 1. 14:30"), QDateTime(QDate(2024, 5, 1), QTime(14, 30), Qt::UTC)},
         {"de-DE", QStringLiteral("01.05.2024 10:00"), QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC)},
         {"de-DE", QStringLiteral("5/1/2024 10:00 AM"), std::nullopt},
     };

@@ -7,6 +7,7 @@
 #include <QTimeZone>
 
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 
 using namespace Corvanel;
@@ -59,7 +60,6 @@ TEST_F(OpenMeteoHelperTest, HourlyMappingAndItsFailures)
     ASSERT_EQ(hours->size(), 5u);
     EXPECT_EQ((*hours)[3]->Temperature(), 4.0);
     EXPECT_FALSE(Hours(R"({"hourly":{"time":[]}})"));
-    EXPECT_FALSE(Hours(R"({"utc_offset_seconds":0})"));
     EXPECT_FALSE(Hours("null"));
     EXPECT_FALSE(OpenMeteoHelper(AnsweringWith(500, "")).BuildHourlyForecastAsync("1", "2", Logger));
     // A series one entry short fails the whole builder.
@@ -95,14 +95,62 @@ TEST_F(OpenMeteoHelperTest, CurrentConditionsAndAirQualityNeedTheirBlock)
     ASSERT_TRUE(current);
     EXPECT_EQ(current->Temperature(), 3.5);
     EXPECT_FALSE(current->IsCurrent());
-    EXPECT_FALSE(OpenMeteoHelper(AnsweringWith(200, "{}")).BuildCurrentForecastAsync("1", "2"));
 
-    EXPECT_FALSE(OpenMeteoHelper(AnsweringWith(200, "{}")).BuildAirQualityPointAsync("1", "2"));
     const auto empty = OpenMeteoHelper(AnsweringWith(200, R"({"current":{}})")).BuildAirQualityPointAsync("1", "2");
     ASSERT_TRUE(empty);
     EXPECT_FALSE(empty->UsAqi());
     EXPECT_FALSE(empty->Pm10());
     EXPECT_FALSE(empty->UsAqiValue().isNull()); // the band text of an absent index
+}
+
+// Every builder asked for its block (and an hourly or daily one for its times): an answer that
+// lacks it fails that builder, naming what is missing, instead of giving nothing.
+TEST_F(OpenMeteoHelperTest, AnAnswerWithoutTheRequestedBlockOrItsTimesIsAMappingError)
+{
+    using Build = std::function<void(const OpenMeteoHelper &)>;
+    const Build current = [](const OpenMeteoHelper &h) { h.BuildCurrentForecastAsync("1", "2"); };
+    const Build hourly = [](const OpenMeteoHelper &h) { h.BuildHourlyForecastAsync("1", "2"); };
+    const Build daily = [](const OpenMeteoHelper &h) { h.BuildDailyForecastAsync("1", "2", 14); };
+    const Build yesterdayHours = [](const OpenMeteoHelper &h) { h.BuildYesterdayHourlyForecastAsync("1", "2", "2026-12-20"); };
+    const Build yesterdayDays = [](const OpenMeteoHelper &h) {
+        h.BuildYesterdayDailyForecastAsync("1", "2", "2026-12-18", "2026-12-20");
+    };
+    const Build airQuality = [](const OpenMeteoHelper &h) { h.BuildAirQualityPointAsync("1", "2"); };
+    struct Case {
+        const char *Name;
+        Build Builder;
+        const char *Body;
+        const char *Missing; // a text of the error
+    };
+    const Case cases[] = {
+        {"current absent", current, R"({"current_units":{"time":"iso8601"}})", R"("current" block)"},
+        {"current null", current, R"({"current":null})", R"("current" block)"},
+        {"hourly absent", hourly, R"({"utc_offset_seconds":0})", R"("hourly" block)"},
+        {"hourly null", hourly, R"({"hourly":null})", R"("hourly" block)"},
+        {"hourly without time", hourly, R"({"hourly":{"temperature_2m":[1,2]}})", R"("time" series)"},
+        {"hourly time null", hourly, R"({"hourly":{"time":null,"temperature_2m":[1]}})", R"("time" series)"},
+        {"daily absent", daily, R"({"daily_units":{}})", R"("daily" block)"},
+        {"daily without time", daily, R"({"daily":{"temperature_2m_max":[1]}})", R"("time" series)"},
+        {"yesterday's hours absent", yesterdayHours, "{}", R"("hourly" block)"},
+        {"yesterday's hours without time", yesterdayHours, R"({"hourly":{"pressure_msl":[1019]}})", R"("time" series)"},
+        {"yesterday's days absent", yesterdayDays, "{}", R"("daily" block)"},
+        {"yesterday's days without time", yesterdayDays, R"({"daily":{}})", R"("time" series)"},
+        {"air quality absent", airQuality, R"({"current_units":{"us_aqi":"USAQI"}})", R"("current" block)"},
+        {"air quality null", airQuality, R"({"current":null})", R"("current" block)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            c.Builder(OpenMeteoHelper(AnsweringWith(200, c.Body)));
+            ADD_FAILURE() << "no mapping error";
+        } catch (const Weather::Models::Implementation::ForecastMappingException &e) {
+            EXPECT_NE(std::string(e.what()).find(c.Missing), std::string::npos) << e.what();
+        }
+    }
+    // An empty time series is no error, and neither is a body of null: both give nothing.
+    EXPECT_FALSE(OpenMeteoHelper(AnsweringWith(200, R"({"daily":{"time":[]}})")).BuildYesterdayDailyForecastAsync("1", "2", "a", "b"));
+    EXPECT_FALSE(OpenMeteoHelper(AnsweringWith(200, "null")).BuildAirQualityPointAsync("1", "2"));
+    EXPECT_FALSE(OpenMeteoHelper(AnsweringWith(200, "null")).BuildCurrentForecastAsync("1", "2"));
 }
 
 TEST_F(OpenMeteoHelperTest, LocationTimesInsideTheMachinesDaylightSavingGapStayValid)

@@ -63,3 +63,17 @@ TEST(DrmMode, SelectsEglfsWithAConfigNamingCardOneUnlessThePlatformIsChosen)
         qunsetenv(name);
     qputenv("QT_QPA_PLATFORM", saved);
 }
+
+#ifdef Q_OS_UNIX
+TEST(DrmMode, ACardIsUsableWhenItOpensForReadingAndWriting)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    EXPECT_FALSE(DrmMode::Unusable(QStringLiteral("/dev/null")).has_value());
+    const QString missing = folder.filePath(QStringLiteral("card1"));
+    const auto reason = DrmMode::Unusable(missing);
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_EQ(reason->toStdString(),
+              ("Cannot open the DRM device " + missing + " for reading and writing: No such file or directory.").toStdString());
+}
+#endif

@@ -23,10 +23,10 @@ namespace {
 class ProgramCopy
 {
 public:
-    ProgramCopy()
+    explicit ProgramCopy(const QString &program = QStringLiteral(TAVELO_EXECUTABLE))
     {
         Executable = _folder.filePath(QStringLiteral("tavelo"));
-        Ready = _folder.isValid() && QFile::copy(QStringLiteral(TAVELO_EXECUTABLE), Executable) && WriteEndpoints();
+        Ready = _folder.isValid() && QFile::copy(program, Executable) && WriteEndpoints();
     }
 
     QString LogText() const
@@ -53,6 +53,7 @@ public:
         return messages;
     }
 
+    QString Folder() const { return _folder.path(); }
     QString PreferencesFile() const { return _folder.filePath(QStringLiteral("settings/preferences.json")); }
     QString EndpointsFile() const { return _folder.filePath(QStringLiteral("settings/endpoints.json")); }
 
@@ -89,6 +90,12 @@ protected:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), _runtime.path());
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The program keeps a signal ignored that it was started with ignored (nohup): start it
+        // with the defaults, whatever this test run inherited.
+        process->setChildProcessModifier([] {
+            for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+                ::signal(signal, SIG_DFL);
+        });
         process->start(copy.Executable, arguments);
         // A loaded machine may take its time to start a copy of this size.
         process->waitForStarted(60000);
@@ -161,6 +168,44 @@ TEST_F(ProgramProcessTest, WithoutADisplayOneLineSaysSoAndTheStartFails)
     EXPECT_EQ(messages.last(), QStringLiteral("Application exited with code -1"));
 }
 
+// --drm where the card cannot be used fails the start like a missing display, instead of Qt's
+// abort: one line naming the card and the reason, on the terminal and in the log.
+TEST_F(ProgramProcessTest, WithoutAUsableDrmCardOneLineSaysSoAndTheStartFails)
+{
+    struct Case {
+        QString Card; // inside the program's folder
+        QString Reason;
+    };
+    const Case cases[] = {
+        {QStringLiteral("dri/card1"), QStringLiteral("No such file or directory")},
+        {QStringLiteral("logs"), QStringLiteral("Is a directory")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Card.toStdString());
+        ProgramCopy copy(QStringLiteral(TAVELO_DRM_CARD_PROGRAM));
+        ASSERT_TRUE(copy.Ready && QDir(copy.Folder()).mkpath(QStringLiteral("logs")));
+        const QString card = QDir(copy.Folder()).filePath(c.Card);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), _runtime.path());
+        process.setProcessEnvironment(environment);
+        process.start(copy.Executable, {card, QStringLiteral("--flag"), QStringLiteral("--drm")});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "no abort";
+        EXPECT_EQ(process.exitCode(), 255);
+        const QStringList lines = QString::fromLocal8Bit(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines[0].toStdString(),
+                  QStringLiteral("Cannot open the DRM device %1 for reading and writing: %2.").arg(card, c.Reason).toStdString());
+        const QString log = copy.LogText();
+        EXPECT_TRUE(log.endsWith(QLatin1Char('\n'))) << "whole lines only";
+        const QStringList messages = copy.Messages();
+        EXPECT_TRUE(messages.contains(lines[0])) << log.toStdString();
+        EXPECT_EQ(messages.last().toStdString(), "Application exited with code -1");
+    }
+}
+
 // Against the local fake services, offscreen: the window is built, a refresh completes, and
 // nothing in the views warns.
 TEST_F(ProgramProcessTest, TheWindowOpensOverTheFakeServicesWithoutAQmlWarning)
@@ -220,6 +265,8 @@ TEST_F(ProgramProcessTest, TerminationSignalsEndTheRunThroughTheExitPath)
         {SIGINT, {QStringLiteral("--flag"), QStringLiteral("--drm")},
          QStringLiteral("Starting in Linux DRM mode (touchscreen supported natively)")},
         {SIGTERM, {QStringLiteral("--DRM")}, QStringLiteral("Starting in desktop mode")},
+        // The terminal closed.
+        {SIGHUP, {}, QStringLiteral("Starting in desktop mode")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString() + " signal " + std::to_string(c.Signal));
@@ -246,5 +293,51 @@ TEST_F(ProgramProcessTest, TerminationSignalsEndTheRunThroughTheExitPath)
         EXPECT_LT(stopped, exited);
         EXPECT_EQ(exited, messages.size() - 1) << copy.LogText().toStdString();
         EXPECT_TRUE(QFile::exists(copy.PreferencesFile())) << "the preferences are written beside the program";
+    }
+}
+
+// A signal at any moment of the start ends it in order: before the stores exist with the exit
+// line alone and nothing saved, later through the whole exit path. The marks are lines the
+// start writes on its way; the signal goes at once when one appears.
+TEST_F(ProgramProcessTest, ASignalDuringTheStartEndsItInOrder)
+{
+    struct Case {
+        int Signal;
+        QString SendAt;
+    };
+    const Case cases[] = {
+        {SIGTERM, QStringLiteral("Starting \"Tavelo Forecast\"...")},
+        {SIGHUP, QStringLiteral("Starting \"Tavelo Forecast\"...")},
+        {SIGTERM, QStringLiteral("Starting in desktop mode")},
+        {SIGTERM, QStringLiteral("Service started successfully")},
+        {SIGHUP, QStringLiteral("Navigated to")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.SendAt.toStdString() + " signal " + std::to_string(c.Signal));
+        ProgramCopy copy;
+        ASSERT_TRUE(copy.Ready);
+        auto process = Start(copy);
+        QDeadlineTimer limit(60000);
+        while (!limit.hasExpired() && process->state() != QProcess::NotRunning && !copy.LogText().contains(c.SendAt))
+            QThread::usleep(500);
+        ASSERT_EQ(process->state(), QProcess::Running) << copy.LogText().toStdString();
+        ::kill(static_cast<pid_t>(process->processId()), c.Signal);
+        ASSERT_TRUE(process->waitForFinished(60000));
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit) << "not ended by the signal's default action";
+        EXPECT_EQ(process->exitCode(), 0);
+
+        const QStringList messages = copy.Messages();
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_EQ(messages.last().toStdString(), "Application exited with code 0") << copy.LogText().toStdString();
+        const auto exiting = messages.indexOf(QStringLiteral("Application exiting normally"));
+        if (exiting < 0) {
+            EXPECT_FALSE(QFile::exists(copy.PreferencesFile())) << "nothing to save";
+            continue;
+        }
+        const auto saved = messages.indexOf(QStringLiteral("Preferences saved"));
+        const auto stopped = messages.indexOf(QStringLiteral("Host stopped successfully"));
+        EXPECT_LT(exiting, saved) << copy.LogText().toStdString();
+        EXPECT_LT(saved, stopped);
+        EXPECT_TRUE(QFile::exists(copy.PreferencesFile()));
     }
 }

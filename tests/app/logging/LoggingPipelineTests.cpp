@@ -104,4 +104,18 @@ TEST_F(LoggingPipelineTest, QtDiagnosticsGoToTheirOwnCategory) {
                        "2024-05-01 08:30:00,250 [ERROR] \"Qt.qt.qpa.test\" - plugin failed\n");
 }
 
+// Qt aborts the process once a fatal message is handled: the message reaches the terminal, and
+// the log holds it as a whole last line.
+TEST_F(LoggingPipelineTest, AFatalQtMessageIsAWholeLastLineAndReachesTheTerminal) {
+    EXPECT_DEATH(
+        {
+            QtMessageRouter::Install(core);
+            qInfo("before");
+            qFatal("Could not open DRM device");
+        },
+        "^Could not open DRM device\n$");
+    EXPECT_EQ(Today(), "2024-05-01 08:30:00,250 [INFO ] \"Qt\" - before\n"
+                       "2024-05-01 08:30:00,250 [FATAL] \"Qt\" - Could not open DRM device\n");
+}
+
 } // namespace

@@ -1,12 +1,34 @@
 // SPDX-License-Identifier: MIT
 #include "weather/Helpers/Services/OpenMeteoHelper.h"
 
+#include "weather/Models/Implementation/ForecastMappingException.h"
 #include "weather/Models/Implementation/WeatherForecast/ForecastTime.h"
 
 namespace Corvanel::Weather::Helpers::Services {
 
 namespace {
 namespace ForecastTime = Models::Implementation::WeatherForecast::ForecastTime;
+using Models::Implementation::ForecastMappingException;
+
+// The request asked for the block, and for the time series of an hourly or daily one: an
+// answer without it is that builder's mapping error, never an empty result.
+template <class Block>
+const Block &RequireBlock(const std::shared_ptr<Block> &block, const char *subject, const char *key)
+{
+    if (!block)
+        throw ForecastMappingException(std::string("The answer for ") + subject + " has no \"" + key + "\" block.");
+    return *block;
+}
+
+template <class Block>
+const Block &RequireSeriesBlock(const std::shared_ptr<Block> &block, const char *subject, const char *key)
+{
+    const Block &present = RequireBlock(block, subject, key);
+    if (!present.HasTime)
+        throw ForecastMappingException(std::string("The \"") + key + "\" block of the answer for " + subject
+                                       + " has no \"time\" series.");
+    return present;
+}
 
 std::shared_ptr<Platform::HttpClient> MakeSharedClient(const ProviderEnvironment &environment)
 {
@@ -44,9 +66,9 @@ std::shared_ptr<OpenMeteoHelper::DetailedForecastPoint> OpenMeteoHelper::BuildCu
     const QString &latitude, const QString &longitude, const Logger &logger, const Token &token) const
 {
     const auto answer = CreateService(logger).GetCurrentWeatherAsync(latitude, longitude, token);
-    if (!answer || !answer->Current)
+    if (!answer)
         return nullptr;
-    return std::make_shared<DetailedForecastPoint>(answer->Current.get());
+    return std::make_shared<DetailedForecastPoint>(&RequireBlock(answer->Current, "the current conditions", "current"));
 }
 
 OpenMeteoHelper::HourlyForecast OpenMeteoHelper::BuildHourlyForecastAsync(const QString &latitude,
@@ -54,7 +76,8 @@ OpenMeteoHelper::HourlyForecast OpenMeteoHelper::BuildHourlyForecastAsync(const 
                                                                           const Logger &logger,
                                                                           const Token &token) const
 {
-    return InternalBuildHourlyForecast(CreateService(logger).GetHourlyForecastAsync(latitude, longitude, token));
+    return InternalBuildHourlyForecast(CreateService(logger).GetHourlyForecastAsync(latitude, longitude, token),
+                                       "the hourly forecast");
 }
 
 OpenMeteoHelper::DailyForecast OpenMeteoHelper::BuildDailyForecastAsync(const QString &latitude,
@@ -62,7 +85,7 @@ OpenMeteoHelper::DailyForecast OpenMeteoHelper::BuildDailyForecastAsync(const QS
                                                                         const Logger &logger, const Token &token) const
 {
     return InternalBuildDailyForecast(
-        CreateService(logger).GetDailyForecastAsync(latitude, longitude, forecastDays, token));
+        CreateService(logger).GetDailyForecastAsync(latitude, longitude, forecastDays, token), "the daily forecast");
 }
 
 OpenMeteoHelper::HourlyForecast OpenMeteoHelper::BuildYesterdayHourlyForecastAsync(
@@ -70,7 +93,8 @@ OpenMeteoHelper::HourlyForecast OpenMeteoHelper::BuildYesterdayHourlyForecastAsy
     const Token &token) const
 {
     return InternalBuildHourlyForecast(
-        CreateService(logger).GetYesterdayHourlyForecastAsync(latitude, longitude, dateValue, token));
+        CreateService(logger).GetYesterdayHourlyForecastAsync(latitude, longitude, dateValue, token),
+        "yesterday's hours");
 }
 
 OpenMeteoHelper::DailyForecast OpenMeteoHelper::BuildYesterdayDailyForecastAsync(
@@ -78,24 +102,27 @@ OpenMeteoHelper::DailyForecast OpenMeteoHelper::BuildYesterdayDailyForecastAsync
     const Logger &logger, const Token &token) const
 {
     return InternalBuildDailyForecast(CreateService(logger).GetYesterdayDailyForecastAsync(
-        latitude, longitude, startDateValue, endDateValue, token));
+                                          latitude, longitude, startDateValue, endDateValue, token),
+                                      "yesterday's days");
 }
 
 std::optional<OpenMeteoHelper::AirQualityPoint> OpenMeteoHelper::BuildAirQualityPointAsync(
     const QString &latitude, const QString &longitude, const Logger &logger, const Token &token) const
 {
     const auto answer = CreateService(logger).GetCurrentAirQualityAsync(latitude, longitude, token);
-    if (!answer || !answer->Current)
+    if (!answer)
         return std::nullopt;
-    return AirQualityPoint(answer->Current.get());
+    return AirQualityPoint(&RequireBlock(answer->Current, "the air quality", "current"));
 }
 
 OpenMeteoHelper::HourlyForecast OpenMeteoHelper::InternalBuildHourlyForecast(
-    const std::optional<Weather::Services::OpenMeteoService::HourlyWeatherResponse> &answer) const
+    const std::optional<Weather::Services::OpenMeteoService::HourlyWeatherResponse> &answer, const char *subject) const
 {
-    if (!answer || !answer->Hourly || answer->Hourly->Time.empty())
+    if (!answer)
         return std::nullopt;
-    const auto &block = *answer->Hourly;
+    const auto &block = RequireSeriesBlock(answer->Hourly, subject, "hourly");
+    if (block.Time.empty())
+        return std::nullopt;
     const QString currentHour = LocationNow(*answer).toString(QStringLiteral("yyyy-MM-dd'T'HH:00"));
     std::vector<std::shared_ptr<HourlyForecastPoint>> hours;
     hours.reserve(block.Time.size());
@@ -105,11 +132,13 @@ OpenMeteoHelper::HourlyForecast OpenMeteoHelper::InternalBuildHourlyForecast(
 }
 
 OpenMeteoHelper::DailyForecast OpenMeteoHelper::InternalBuildDailyForecast(
-    const std::optional<Weather::Services::OpenMeteoService::DailyWeatherResponse> &answer) const
+    const std::optional<Weather::Services::OpenMeteoService::DailyWeatherResponse> &answer, const char *subject) const
 {
-    if (!answer || !answer->Daily || answer->Daily->Time.empty())
+    if (!answer)
         return std::nullopt;
-    const auto &block = *answer->Daily;
+    const auto &block = RequireSeriesBlock(answer->Daily, subject, "daily");
+    if (block.Time.empty())
+        return std::nullopt;
     const QString today = LocationNow(*answer).date().toString(QStringLiteral("yyyy-MM-dd"));
     std::vector<std::shared_ptr<DailyForecastPoint>> days;
     days.reserve(block.Time.size());

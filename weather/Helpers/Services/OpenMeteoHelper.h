@@ -22,8 +22,10 @@ namespace Corvanel::Weather::Helpers::Services {
 
 // The entry point for Open-Meteo data: each builder sends one request through the helper's one
 // shared HTTP client (10 s per request), blocks until it has ended and maps the answer into
-// records. A failed request gives none (logged by the client through the caller's logger); an
-// answer that cannot be mapped throws ForecastMappingException. Safe to call from several
+// records. A failed request gives none (logged by the client through the caller's logger), and so
+// does an hourly or daily block whose time series is empty; an answer that cannot be mapped,
+// including one without the block it was asked for or without that block's "time" series,
+// throws ForecastMappingException. Safe to call from several
 // threads at once; call it on workers, never on the UI thread.
 class OpenMeteoHelper
 {
@@ -64,9 +66,11 @@ public:
 private:
     Weather::Services::OpenMeteoService CreateService(const Logger &logger) const;
     HourlyForecast InternalBuildHourlyForecast(
-        const std::optional<Weather::Services::OpenMeteoService::HourlyWeatherResponse> &answer) const;
+        const std::optional<Weather::Services::OpenMeteoService::HourlyWeatherResponse> &answer,
+        const char *subject) const;
     DailyForecast InternalBuildDailyForecast(
-        const std::optional<Weather::Services::OpenMeteoService::DailyWeatherResponse> &answer) const;
+        const std::optional<Weather::Services::OpenMeteoService::DailyWeatherResponse> &answer,
+        const char *subject) const;
     QDateTime LocationNow(const Models::Services::OpenMeteo::Base::BaseResponse &answer) const;
 
     const ProviderEnvironment _environment;

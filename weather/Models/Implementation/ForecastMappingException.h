@@ -6,8 +6,9 @@
 
 namespace Corvanel::Weather::Models::Implementation {
 
-// A contract object that cannot be turned into records: a series shorter than its list of
-// times, or a time text that is missing or unreadable. It fails the whole builder.
+// An answer that cannot be turned into records: a series shorter than its list of times, a time
+// text that is missing or unreadable, or a block (or its time series) that the request asked for
+// and the answer lacks. It fails the whole builder.
 class ForecastMappingException : public std::runtime_error
 {
 public:

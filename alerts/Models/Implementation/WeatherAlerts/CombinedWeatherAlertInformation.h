@@ -51,8 +51,9 @@ public:
                                     const QString &latitude, const QString &longitude);
 
     // The date-time reading of every mapping: none for a null, blank or unreadable text; an ISO
-    // 8601 text with "Z" or an offset is that instant in local time (Local); without one it is
-    // kept as written (Unspecified). Never throws.
+    // 8601 text with "Z" or an offset ("+hh:mm", "+hhmm", "+hh") is that instant in local time
+    // (Local); without one it is kept as written (Unspecified), as is a text in the current
+    // culture's numeric date and time forms (12- or 24-hour clock). Never throws.
     static std::optional<AlertDateTime> ParseDateTime(const QString &dateTimeString);
 
 private:

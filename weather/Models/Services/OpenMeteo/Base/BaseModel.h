@@ -19,6 +19,14 @@ class BaseModel
 public:
     // One entry per step, in the answer's time zone; never null.
     std::vector<QString> Time;
+    // Whether the block carried a "time" array (not a JSON member): a null or absent one leaves
+    // Time empty, and such a block cannot be mapped.
+    bool HasTime = false;
+    void SetTime(StringArray value)
+    {
+        HasTime = value.has_value();
+        Time = value ? std::move(*value) : std::vector<QString>{};
+    }
 
     const NullableInt32Array &WeatherCodes() const { return _weatherCodes; }
     // Stores the codes and, unless they are null, replaces WeatherCodeValues by one
@@ -34,7 +42,7 @@ public:
         using Platform::JsonField;
         using Platform::JsonSetter;
         return std::tuple{
-            JsonField<&BaseModel::Time>("time"),
+            JsonSetter<&BaseModel::SetTime>("time"),
             JsonSetter<&BaseModel::SetWeatherCodes>("weather_code"),
             JsonField<&BaseModel::WeatherCodeValues>("WeatherCodeValues"),
         };
