@@ -2,9 +2,11 @@
 #include "app/Logging/Log4NetStyleFormatter.h"
 
 #include "app/Logging/LogMessageRenderer.h"
+#include "platform/Logging/ControlCharacters.h"
 
 namespace Corvanel::Weather::Logging {
 
+using Corvanel::Platform::EscapeControlCharacters;
 using Corvanel::Platform::LogLevel;
 
 QString Log4NetStyleFormatter::LevelText(LogLevel level) {
@@ -52,10 +54,18 @@ void Log4NetStyleFormatter::Format(const LogEvent &event, QString &output, const
         output += LogMessageRenderer::RenderValue(event.Category, locale);
         output += QLatin1String(" - ");
     }
-    output += LogMessageRenderer::Render(event.MessageTemplate, event.Args, locale);
+    // Values are escaped as they are rendered; a template put together from outside text is
+    // not, so the rendered line is escaped once more (an escaped value has nothing left to escape).
+    output += EscapeControlCharacters(LogMessageRenderer::Render(event.MessageTemplate, event.Args, locale));
     output += LineEnd();
     if (event.Exception) {
-        output += event.Exception->ToString();
+        // The exception's own layout is one line; its type and message may carry outside text.
+        const auto &exception = *event.Exception;
+        output += EscapeControlCharacters(exception.Type);
+        if (!exception.Message.isEmpty()) {
+            output += QLatin1String(": ");
+            output += EscapeControlCharacters(exception.Message);
+        }
         output += LineEnd();
     }
 }

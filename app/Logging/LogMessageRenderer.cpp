@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Logging/LogMessageRenderer.h"
 
+#include "platform/Logging/ControlCharacters.h"
 #include "platform/Logging/MessageTemplate.h"
 
 #include <cmath>
@@ -37,31 +38,9 @@ QString RenderDouble(double number, const QLocale &locale) {
 } // namespace
 
 QString LogMessageRenderer::Escape(const QString &text, bool escapeQuotes) {
-    QString out;
-    out.reserve(text.size() + 2);
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'"':
-            out += escapeQuotes ? QLatin1String("\\\"") : QLatin1String("\"");
-            break;
-        case u'\r':
-            out += QLatin1String("\\r");
-            break;
-        case u'\n':
-            out += QLatin1String("\\n");
-            break;
-        case u'\t':
-            out += QLatin1String("\\t");
-            break;
-        default:
-            // C0, DEL, C1 and the Unicode line and paragraph separators all end a line somewhere.
-            if (c.category() == QChar::Other_Control || c.unicode() == 0x2028 || c.unicode() == 0x2029)
-                out += QLatin1String("\\u") +
-                       QString::number(c.unicode(), 16).rightJustified(4, QLatin1Char('0')).toUpper();
-            else
-                out += c;
-        }
-    }
+    QString out = Corvanel::Platform::EscapeControlCharacters(text);
+    if (escapeQuotes)
+        out.replace(QLatin1Char('"'), QLatin1String("\\\""));
     return out;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Http/HttpFailure.h"
 
+#include "platform/Logging/ControlCharacters.h"
+
 namespace Corvanel::Platform {
 
 QString ToString(HttpFailureKind kind) {
@@ -15,7 +17,8 @@ QString ToString(HttpFailureKind kind) {
     return QStringLiteral("Unknown");
 }
 
+// curl's detail text can quote what the server sent.
 HttpFailure::HttpFailure(HttpFailureKind kind, const QString &message)
-    : std::runtime_error(message.toStdString()), kind_(kind) {}
+    : std::runtime_error(EscapeControlCharacters(message).toStdString()), kind_(kind) {}
 
 } // namespace Corvanel::Platform

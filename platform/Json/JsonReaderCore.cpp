@@ -2,6 +2,7 @@
 #include "platform/Json/JsonReaderCore.h"
 
 #include "platform/Json/JsonContractError.h"
+#include "platform/Logging/ControlCharacters.h"
 
 namespace Corvanel::Platform::JsonDetail {
 
@@ -53,10 +54,15 @@ std::string JsonReaderCore::Path() const
                 path += '.';
                 path += part.Key;
             } else {
-                path += "['";
-                for (const char c : part.Key)
-                    path += c == '\'' ? std::string("\\'") : std::string(1, c);
-                path += "']";
+                // The key comes from the document: quoted, and escaped so that it cannot end the
+                // error's line when the error is logged.
+                std::string quoted;
+                for (const char c : part.Key) {
+                    if (c == '\'' || c == '\\')
+                        quoted += '\\';
+                    quoted += c;
+                }
+                path += "['" + EscapeControlCharacters(quoted) + "']";
             }
         }
     }

@@ -37,6 +37,19 @@ bool HasControlCharacter(const QString &text) {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
+// What the log shows of a request's text: whole up to the query limit, else that many characters
+// and "…", so one request cannot put kilobytes into the log.
+QString Shown(const QString &text) {
+    if (text.size() <= ApiEndpoints::MaxQueryLength)
+        return text;
+    qsizetype length = ApiEndpoints::MaxQueryLength;
+    if (text[length - 1].isHighSurrogate()) // never half a character
+        --length;
+    return text.left(length) + QChar(0x2026);
+}
+
+QString Shown(const std::string &utf8) { return Shown(QString::fromStdString(utf8)); }
+
 bool HasCoordinates(const Models::Implementation::Geocoding::AddressLocationModel &match) {
     return !match.Latitude().trimmed().isEmpty() && !match.Longitude().trimmed().isEmpty();
 }
@@ -77,7 +90,7 @@ void ApiEndpoints::Configure(httplib::Server &server) {
         if (ApiRequestGuard::IsAllowed(request, Port()))
             return httplib::Server::HandlerResponse::Unhandled;
         serverLogger->LogDebug(QStringLiteral("Refused {Method} {Path}: not a loopback host, or sent by a browser"),
-                               QString::fromStdString(request.method), QString::fromStdString(request.path));
+                               Shown(request.method), Shown(request.path));
         response.status = 403;
         return httplib::Server::HandlerResponse::Handled;
     });
@@ -85,14 +98,13 @@ void ApiEndpoints::Configure(httplib::Server &server) {
     server.set_exception_handler([serverLogger](const httplib::Request &request, httplib::Response &response,
                                                 std::exception_ptr error) {
         serverLogger->LogError(LogException::From(error), QStringLiteral("Unhandled failure while serving {Path}"),
-                               QString::fromStdString(request.path));
+                               Shown(request.path));
         response.status = 500;
         response.body.clear();
     });
     server.set_logger([serverLogger](const httplib::Request &request, const httplib::Response &response) {
-        serverLogger->LogDebug(QStringLiteral("{Method} {Path} answered {StatusCode}"),
-                               QString::fromStdString(request.method), QString::fromStdString(request.path),
-                               response.status);
+        serverLogger->LogDebug(QStringLiteral("{Method} {Path} answered {StatusCode}"), Shown(request.method),
+                               Shown(request.path), response.status);
     });
     server.Get("/api/health", [this](const httplib::Request &request, httplib::Response &response) {
         Health(request, response);
@@ -135,7 +147,11 @@ void ApiEndpoints::Location(const httplib::Request &request, httplib::Response &
     try {
         // Only "USA" selects the United States; every other text searches Canada.
         const QString countryCode = country->trimmed() == QLatin1String("USA") ? QStringLiteral("us") : QStringLiteral("ca");
-        LoggerExtensions::LocationUpdateStarted(logger, LogEvents::ApiHost::LocationUpdateStarted, *query);
+        LoggerExtensions::LocationUpdateStarted(logger, LogEvents::ApiHost::LocationUpdateStarted, Shown(*query));
+        if (query->size() > MaxQueryLength)
+            logger.LogWarning(QStringLiteral("The query has {Length} characters, more than the {Limit} allowed; the log "
+                                             "shows only its start"),
+                              query->size(), MaxQueryLength);
         if (query->trimmed().isEmpty()) {
             WriteJson(response, 400, ApiResponseModels::ErrorResponse(QStringLiteral("Query parameter is required")));
             return;

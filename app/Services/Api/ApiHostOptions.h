@@ -17,6 +17,10 @@ namespace Corvanel::Weather::Services::Api {
 struct ApiHostOptions {
     int Port = Assets::Constants::ApiPort;
     std::vector<std::string> Addresses{"127.0.0.1", "::1"};
+    // How long a connection may take to send a whole request head, from its accept or from the
+    // end of its last answer; a connection that takes longer is closed. The heads are read apart
+    // from the workers that answer, so slow or silent clients never keep the others waiting.
+    std::chrono::milliseconds RequestHeadLimit{5000};
     // How long a location request waits for the UI thread to apply the change.
     std::chrono::milliseconds UiThreadLimit{10000};
     // How long stopping waits for the server's threads (less when the stop token's deadline is

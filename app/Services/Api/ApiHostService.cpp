@@ -50,7 +50,8 @@ Platform::Task<void> ApiHostService::StartAsync(Platform::CancellationToken toke
         auto endpoints = std::make_shared<ApiEndpoints>(ApiEndpoints::Dependencies{
             _logger, _preferencesStore, _dispatcher, _addressSearch, _options.Clock, _options.ServerLogger,
             _options.UiThreadLimit, _cancellationTokenSource->Token()});
-        _app = std::make_unique<ApiWebApplication>(std::move(endpoints), _options.Addresses, _options.Port);
+        _app = std::make_unique<ApiWebApplication>(std::move(endpoints), _options.Addresses, _options.Port,
+                                                   _options.RequestHeadLimit);
         LoggerExtensions::EndpointsConfigured(*_logger, LogEvents::ApiHost::EndpointsConfigured);
 
         auto listening = std::make_shared<Platform::TaskCompletionSource<int>>();

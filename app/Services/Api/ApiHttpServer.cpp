@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/Services/Api/ApiHttpServer.h"
 
+#include "app/Services/Api/ApiConnection.h"
+#include "app/Services/Api/ApiHeadReader.h"
+#include "app/Services/Api/ApiSocket.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -14,7 +16,6 @@
 #include <ws2tcpip.h>
 #else
 #include <netdb.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -23,23 +24,7 @@ namespace Corvanel::Weather::Services::Api {
 
 namespace {
 
-// A request head larger than this is not kept whole, and its request is treated as naming
-// an Origin header (refused).
-constexpr std::size_t MaxHeadBytes = 64 * 1024;
-
-bool Ready(socket_t socket, bool forReading, int timeoutMs) {
-#ifdef _WIN32
-    WSAPOLLFD entry{socket, static_cast<short>(forReading ? POLLRDNORM : POLLWRNORM), 0};
-    return WSAPoll(&entry, 1, timeoutMs) > 0;
-#else
-    pollfd entry{socket, static_cast<short>(forReading ? POLLIN : POLLOUT), 0};
-    int ready = 0;
-    do {
-        ready = ::poll(&entry, 1, timeoutMs);
-    } while (ready < 0 && errno == EINTR);
-    return ready > 0;
-#endif
-}
+using Clock = std::chrono::steady_clock;
 
 int Milliseconds(time_t seconds, time_t microseconds) {
     return static_cast<int>(seconds * 1000 + microseconds / 1000);
@@ -61,93 +46,102 @@ void Endpoint(socket_t socket, bool peer, std::string &ip, int &port) {
     }
 }
 
-// A buffered socket stream, as the library's own, that also keeps the bytes of a request head.
-class HeadKeepingStream final : public httplib::Stream {
+// One request's view of its connection: first the bytes the head reader read (the head and
+// whatever followed it), then the socket, which must deliver the rest (a body) by the deadline.
+class RequestStream final : public httplib::Stream {
 public:
-    HeadKeepingStream(socket_t socket, int readTimeoutMs, int writeTimeoutMs)
-        : _socket(socket), _readTimeoutMs(readTimeoutMs), _writeTimeoutMs(writeTimeoutMs) {}
+    RequestStream(socket_t socket, std::string bytes, Clock::time_point readDeadline, int writeTimeoutMs)
+        : _socket(socket), _bytes(std::move(bytes)), _readDeadline(readDeadline), _writeTimeoutMs(writeTimeoutMs) {}
 
-    bool is_readable() const override { return _offset < _size || Ready(_socket, true, _readTimeoutMs); }
-    bool is_writable() const override { return Ready(_socket, false, _writeTimeoutMs); }
+    bool is_readable() const override { return _offset < _bytes.size() || ApiSocket::Ready(_socket, true, ReadLeftMs()); }
+    bool is_writable() const override { return ApiSocket::Ready(_socket, false, _writeTimeoutMs); }
 
     ssize_t read(char *ptr, size_t size) override {
-        if (_offset >= _size) {
-            if (!Ready(_socket, true, _readTimeoutMs))
+        while (_offset >= _bytes.size()) {
+            const int left = ReadLeftMs();
+            if (left <= 0 || !ApiSocket::Ready(_socket, true, left))
                 return -1;
-            ssize_t count = 0;
-            do {
-                count = ::recv(_socket, _buffer, static_cast<int>(sizeof _buffer), 0);
-            } while (count < 0 && errno == EINTR);
+            char buffer[4096];
+            const ssize_t count = ApiSocket::Receive(_socket, buffer, sizeof buffer);
+            if (count < 0 && ApiSocket::LastCallWouldBlock())
+                continue;
             if (count <= 0)
                 return count;
+            _bytes.assign(buffer, static_cast<std::size_t>(count));
             _offset = 0;
-            _size = static_cast<std::size_t>(count);
         }
-        const std::size_t count = std::min(size, _size - _offset);
-        std::memcpy(ptr, _buffer + _offset, count);
+        const std::size_t count = std::min(size, _bytes.size() - _offset);
+        std::memcpy(ptr, _bytes.data() + _offset, count);
         _offset += count;
-        if (_keeping) {
-            if (_head.size() + count > MaxHeadBytes)
-                _overflow = true;
-            else
-                _head.append(ptr, count);
-        }
         return static_cast<ssize_t>(count);
     }
 
     ssize_t write(const char *ptr, size_t size) override {
         if (!is_writable())
             return -1;
-#ifdef _WIN32
-        return ::send(_socket, ptr, static_cast<int>(size), 0);
-#else
-        return ::send(_socket, ptr, size, MSG_NOSIGNAL);
-#endif
+        return ApiSocket::Send(_socket, ptr, size);
     }
 
     void get_remote_ip_and_port(std::string &ip, int &port) const override { Endpoint(_socket, true, ip, port); }
     void get_local_ip_and_port(std::string &ip, int &port) const override { Endpoint(_socket, false, ip, port); }
     socket_t socket() const override { return _socket; }
 
-    // Waits for the next request of a kept-alive connection, checking every few milliseconds
-    // whether the server still runs.
-    bool AwaitRequest(time_t timeoutSeconds, const std::atomic<socket_t> &listening) const {
-        if (_offset < _size)
-            return true;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-        while (listening != INVALID_SOCKET) {
-            if (Ready(_socket, true, 10))
-                return true;
-            if (std::chrono::steady_clock::now() >= end)
-                return false;
-        }
-        return false;
-    }
-
-    void KeepHead() {
-        _head.clear();
-        _overflow = false;
-        _keeping = true;
-    }
-    // The head as read so far; the request's body is not kept.
-    bool HeadNames(std::string_view name) {
-        _keeping = false;
-        return _overflow || ApiHttpServer::HeadNamesHeader(_head, name);
-    }
+    // What the request left unread: the start of the client's next request.
+    std::string TakeUnread() { return _bytes.substr(std::min(_offset, _bytes.size())); }
 
 private:
+    int ReadLeftMs() const {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(_readDeadline - Clock::now()).count();
+        return static_cast<int>(std::clamp<long long>(left, 0, 60'000));
+    }
+
     socket_t _socket;
-    int _readTimeoutMs;
-    int _writeTimeoutMs;
-    char _buffer[4096];
+    std::string _bytes;
     std::size_t _offset = 0;
-    std::size_t _size = 0;
-    std::string _head;
-    bool _keeping = false;
-    bool _overflow = false;
+    Clock::time_point _readDeadline;
+    int _writeTimeoutMs;
 };
 
 } // namespace
+
+// The library's task queue, made for one run of its loop: the head reader and the workers.
+class ApiHttpServer::ConnectionQueue final : public httplib::TaskQueue {
+public:
+    explicit ConnectionQueue(ApiHttpServer &server)
+        : _server(server), _workers(CPPHTTPLIB_THREAD_POOL_COUNT),
+          _heads(server._requestHeadLimit, [this](ApiConnection connection) {
+              _workers.enqueue([this, connection] { _server.Serve(*this, connection); });
+          }) {
+        _server._queue = this;
+    }
+
+    // The library's job for an accepted connection only passes the socket on
+    // (process_and_close_socket), so it runs at once, on the accepting thread.
+    void enqueue(std::function<void()> job) override { job(); }
+
+    void shutdown() override {
+        _heads.Stop();
+        _workers.shutdown(); // the requests under way are answered
+        _server._queue = nullptr;
+    }
+
+    ApiHeadReader &Heads() { return _heads; }
+
+private:
+    ApiHttpServer &_server;
+    httplib::ThreadPool _workers;
+    ApiHeadReader _heads; // after the workers, whom it feeds
+};
+
+ApiHttpServer::ApiHttpServer(std::chrono::milliseconds requestHeadLimit) : _requestHeadLimit(requestHeadLimit) {
+    new_task_queue = [this] { return new ConnectionQueue(*this); };
+}
+
+void ApiHttpServer::WidenAcceptQueue() {
+    const socket_t socket = svr_sock_.load();
+    if (socket != INVALID_SOCKET)
+        ::listen(socket, SOMAXCONN); // listening again only changes the queue's length
+}
 
 void ApiHttpServer::CloseBoundSocket() {
     const socket_t socket = svr_sock_.exchange(INVALID_SOCKET);
@@ -182,29 +176,40 @@ bool ApiHttpServer::HeadNamesHeader(std::string_view head, std::string_view name
 }
 
 bool ApiHttpServer::process_and_close_socket(socket_t socket) {
-    HeadKeepingStream stream(socket, Milliseconds(read_timeout_sec_, read_timeout_usec_),
-                             Milliseconds(write_timeout_sec_, write_timeout_usec_));
-    bool result = false;
-    for (std::size_t left = keep_alive_max_count_; left > 0; --left) {
-        if (!stream.AwaitRequest(keep_alive_timeout_sec_, svr_sock_))
-            break;
-        stream.KeepHead();
+    if (!_queue) {
+        ApiSocket::Close(socket);
+        return false;
+    }
+    ApiConnection connection;
+    connection.Socket = socket;
+    _queue->Heads().Add(std::move(connection));
+    return true;
+}
+
+void ApiHttpServer::Serve(ConnectionQueue &queue, ApiConnection connection) {
+    const int readTimeoutMs = Milliseconds(read_timeout_sec_, read_timeout_usec_);
+    const int writeTimeoutMs = Milliseconds(write_timeout_sec_, write_timeout_usec_);
+    for (;;) {
+        const std::size_t headLength = ApiHeadReader::HeadLength(connection.Bytes).value_or(connection.Bytes.size());
+        const bool namesOrigin = HeadNamesHeader(std::string_view(connection.Bytes).substr(0, headLength), "Origin");
+        RequestStream stream(connection.Socket, std::move(connection.Bytes),
+                             Clock::now() + std::chrono::milliseconds(readTimeoutMs), writeTimeoutMs);
+        const bool last = ++connection.Served >= keep_alive_max_count_;
         bool closed = false;
-        result = process_request(stream, left == 1, closed, [&stream](httplib::Request &request) {
-            if (stream.HeadNames("Origin") && !request.has_header("Origin"))
+        const bool answered = process_request(stream, last, closed, [namesOrigin](httplib::Request &request) {
+            if (namesOrigin && !request.has_header("Origin"))
                 request.set_header("Origin", "");
         });
-        if (!result || closed)
+        if (!answered || closed || last || svr_sock_ == INVALID_SOCKET)
             break;
+        connection.Bytes = stream.TakeUnread();
+        // A next request sent along with this one (pipelined) is answered at once.
+        if (!ApiHeadReader::HeadLength(connection.Bytes)) {
+            queue.Heads().Add(std::move(connection));
+            return;
+        }
     }
-#ifdef _WIN32
-    ::shutdown(socket, SD_BOTH);
-    closesocket(socket);
-#else
-    ::shutdown(socket, SHUT_RDWR);
-    ::close(socket);
-#endif
-    return result;
+    ApiSocket::Close(connection.Socket);
 }
 
 } // namespace Corvanel::Weather::Services::Api

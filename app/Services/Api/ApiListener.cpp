@@ -33,7 +33,8 @@ void ExclusiveSocketOptions(socket_t socket) {
 } // namespace
 
 struct ApiListener::State {
-    explicit State(std::shared_ptr<ApiEndpoints> endpoints) : Endpoints(std::move(endpoints)) {}
+    State(std::shared_ptr<ApiEndpoints> endpoints, std::chrono::milliseconds requestHeadLimit)
+        : Endpoints(std::move(endpoints)), Server(requestHeadLimit) {}
     std::shared_ptr<ApiEndpoints> Endpoints; // the handlers point into it
     ApiHttpServer Server;
     std::mutex Mutex;
@@ -42,8 +43,9 @@ struct ApiListener::State {
     bool StopRequested = false;
 };
 
-ApiListener::ApiListener(std::shared_ptr<ApiEndpoints> endpoints, std::string address)
-    : _state(std::make_shared<State>(std::move(endpoints))), _address(std::move(address)) {
+ApiListener::ApiListener(std::shared_ptr<ApiEndpoints> endpoints, std::string address,
+                         std::chrono::milliseconds requestHeadLimit)
+    : _state(std::make_shared<State>(std::move(endpoints), requestHeadLimit)), _address(std::move(address)) {
     _state->Server.set_socket_options(ExclusiveSocketOptions);
     // Replies are written in more than one piece; without this each waits for a delayed ACK.
     _state->Server.set_tcp_nodelay(true);
@@ -79,6 +81,7 @@ int ApiListener::Bind(int port) {
             throw ApiAddressUnavailableException(message);
         throw ApiBindException(message);
     }
+    _state->Server.WidenAcceptQueue();
     return bound;
 }
 

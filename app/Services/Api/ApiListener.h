@@ -30,7 +30,7 @@ public:
 // its library's worker threads.
 class ApiListener {
 public:
-    ApiListener(std::shared_ptr<ApiEndpoints> endpoints, std::string address);
+    ApiListener(std::shared_ptr<ApiEndpoints> endpoints, std::string address, std::chrono::milliseconds requestHeadLimit);
     ~ApiListener();
 
     ApiListener(const ApiListener &) = delete;

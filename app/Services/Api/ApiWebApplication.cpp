@@ -4,10 +4,10 @@
 namespace Corvanel::Weather::Services::Api {
 
 ApiWebApplication::ApiWebApplication(std::shared_ptr<ApiEndpoints> endpoints, const std::vector<std::string> &addresses,
-                                     int port)
+                                     int port, std::chrono::milliseconds requestHeadLimit)
     : _endpoints(std::move(endpoints)), _port(port) {
     for (const std::string &address : addresses)
-        _listeners.push_back(std::make_unique<ApiListener>(_endpoints, address));
+        _listeners.push_back(std::make_unique<ApiListener>(_endpoints, address, requestHeadLimit));
 }
 
 ApiWebApplication::~ApiWebApplication() { Dispose(std::chrono::milliseconds(0)); }

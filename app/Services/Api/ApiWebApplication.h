@@ -20,7 +20,8 @@ namespace Corvanel::Weather::Services::Api {
 // all on one port.
 class ApiWebApplication {
 public:
-    ApiWebApplication(std::shared_ptr<ApiEndpoints> endpoints, const std::vector<std::string> &addresses, int port);
+    ApiWebApplication(std::shared_ptr<ApiEndpoints> endpoints, const std::vector<std::string> &addresses, int port,
+                      std::chrono::milliseconds requestHeadLimit);
     ~ApiWebApplication();
 
     ApiWebApplication(const ApiWebApplication &) = delete;

@@ -136,6 +136,20 @@ TEST_F(ApiEndpointsTest, ParametersAreBoundBeforeTheHandlerRuns) {
     }
 }
 
+TEST_F(ApiEndpointsTest, AnOverLongQueryIsLoggedCutToTheLimitWithItsLength) {
+    const std::string query = std::string(300, 'a') + std::string(7700, 'b');
+    auto result = Get("/api/location?country=USA&query=" + query);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 400);
+    const auto records = service->Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].Id->Id, 3031);
+    ASSERT_EQ(records[0].Args.size(), 1u);
+    EXPECT_EQ(records[0].Args[0].AsString(), QString(256, u'a') + QChar(0x2026));
+    EXPECT_EQ(records[1].Level, LogLevel::Warning);
+    EXPECT_TRUE(records[1].Message.contains("8000 characters, more than the 256 allowed")) << records[1].Message.toStdString();
+}
+
 TEST_F(ApiEndpointsTest, SuccessMakesTheFirstMatchCurrentOnTheUiThread) {
     auto dispatcher = std::dynamic_pointer_cast<ThreadDispatcher>(service->Dispatcher);
     auto result = Get("/api/location?query=Ottawa&country=Canada");

@@ -5,13 +5,19 @@
 #include "app/Logging/LoggingCore.h"
 #include "app/Logging/QtMessageRouter.h"
 
+#include "platform/Http/HttpFailure.h"
+#include "platform/Json/JsonContract.h"
+#include "platform/Json/JsonContractReader.h"
+#include "platform/Json/JsonDictionary.h"
 #include "platform/Time/FakeClock.h"
+#include "platform/Xml/XmlContractReader.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace Corvanel::Weather::Logging;
@@ -89,6 +95,62 @@ TEST_F(LoggingPipelineTest, GlobalLoggerShowsNoCategoryAndStopsAtClose) {
     GlobalLogger::Logger()->LogInformation("after close");
     factory.CreateLogger("Late")->LogError("after close");
     EXPECT_EQ(Today(), "2024-05-01 08:30:00,250 [INFO ] Application starting\n");
+}
+
+// An answer of a service with a forged log line in a member name, in a parser's token, in a
+// namespace, in a transport's failure text; each failure logged with its exception.
+std::exception_ptr Failure(const std::function<void()> &read) {
+    try {
+        read();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+struct JsonAnswer {
+    JsonDictionary<int> Values;
+    static constexpr auto JsonMembers() { return std::tuple{JsonField<&JsonAnswer::Values>("values")}; }
+};
+
+struct XmlAnswer {
+    static constexpr XmlRootName XmlRoot{"feed", "urn:feed"};
+    static constexpr auto XmlMembers() { return std::tuple{}; }
+};
+
+TEST_F(LoggingPipelineTest, NothingFromOutsideForgesALine) {
+    const std::string forged = "2001-01-01 00:00:00,000 [FATAL] forged";
+    const std::string separator = "\xe2\x80\xa8"; // U+2028
+    const std::vector<std::pair<const char *, std::exception_ptr>> failures{
+        {"member name", Failure([&] {
+             (void)ReadJsonContract<JsonAnswer>(std::string_view(R"({"values": {"x\r\n)" + forged + R"(": "a"}})"));
+         })},
+        {"parser token", Failure([&] {
+             // Not UTF-8 at the end: the parser quotes the text it read before.
+             (void)ReadJsonContract<JsonAnswer>(std::string_view(R"({"values": {"x)" + separator + forged + "\xff\": 1}}"));
+         })},
+        {"namespace", Failure([&] {
+             (void)ReadXmlContract<XmlAnswer>(QByteArrayView("<feed xmlns='urn:&#13;&#10;" + forged + "'/>"));
+         })},
+        {"transport text", std::make_exception_ptr(HttpFailure(
+             HttpFailureKind::RequestFailed, QString::fromStdString("Weird server reply (\r\n" + forged + ")")))},
+        {"any other exception", std::make_exception_ptr(std::runtime_error("x\n" + forged + separator + forged))},
+    };
+    auto logger = factory.CreateLogger("Corvanel.Weather.Services.OpenMeteoService");
+    for (const auto &[name, failure] : failures) {
+        ASSERT_TRUE(failure) << name;
+        logger->LogError(LogException::From(failure), "Failed to read the answer ({Source})", name);
+    }
+    // A template put together from outside text.
+    logger->LogWarning(QString::fromStdString("Unexpected answer: \n" + forged));
+
+    const QString text = Today();
+    // Whatever a reader of the file takes for a line end.
+    const QStringList lines = text.split(QRegularExpression("[\\r\\n\\x{85}\\x{2028}\\x{2029}]"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), 2 * qsizetype(failures.size()) + 1) << text.toStdString();
+    for (const QString &line : lines)
+        EXPECT_FALSE(line.startsWith("2001-")) << line.toStdString();
+    EXPECT_TRUE(text.contains("x\\r\\n2001-01-01 00:00:00,000 [FATAL] forged")) << "escaped, not dropped";
 }
 
 Q_LOGGING_CATEGORY(lcTestQpa, "qt.qpa.test")

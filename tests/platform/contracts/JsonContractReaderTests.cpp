@@ -239,6 +239,30 @@ TEST(JsonContractReader, ErrorTextNamesReasonAndPath)
     }
 }
 
+// Member names come from the body: in the path they are quoted and escaped, so an error about
+// them stays on one line wherever it is logged.
+TEST(JsonContractReader, MemberNamesInTheErrorPathAreEscaped)
+{
+    const struct {
+        const char* Key; // as written in the document
+        const char* Path;
+    } cases[] = {
+        {R"(x\n2001-01-01 00:00:00,000 [FATAL] forged)", R"($.Warnings['x\n2001-01-01 00:00:00,000 [FATAL] forged'])"},
+        {R"(a\r\u0000\u0085\u2028b)", R"($.Warnings['a\r\u0000\u0085\u2028b'])"},
+        {R"(it's a \\n)", R"($.Warnings['it\'s a \\n'])"},
+    };
+    for (const auto& c : cases) {
+        const std::string json = std::string(R"({"Warnings": {")") + c.Key + R"(": 5}})";
+        try {
+            (void)ReadJsonContract<Regions>(std::string_view(json));
+            ADD_FAILURE() << "read without error: " << json;
+        } catch (const JsonContractError& error) {
+            EXPECT_EQ(error.Path(), c.Path);
+            EXPECT_EQ(std::string(error.what()).find_first_of("\r\n"), std::string::npos) << error.what();
+        }
+    }
+}
+
 TEST(JsonContractReader, TopLevelArrayOfObjects)
 {
     const auto places = ReadJsonContract<std::vector<std::optional<Place>>>(

@@ -2,6 +2,7 @@
 #include "platform/Http/HttpStatusCode.h"
 #include "platform/Logging/CapturingLogger.h"
 #include "platform/Logging/CapturingLoggerFactory.h"
+#include "platform/Logging/ControlCharacters.h"
 #include "platform/Logging/MessageTemplate.h"
 #include "platform/Logging/NullLogger.h"
 
@@ -27,6 +28,27 @@ TEST(MessageTemplate, FillsPlaceholdersInOrder) {
                                                                                                  : v.ToString();
                                                 });
     EXPECT_EQ(quoted, QStringLiteral("NotFound for \"Köln\""));
+}
+
+TEST(ControlCharacters, EscapesWhatEndsALineAndKeepsTheRest) {
+    const struct {
+        const char *Name;
+        std::string Utf8;
+        std::string Escaped;
+    } cases[] = {
+        {"plain text, quotes and backslashes kept", "K\xc3\xb6ln \"a\\n\"", "K\xc3\xb6ln \"a\\n\""},
+        {"forged line", "x\r\n2001-01-01 00:00:00,000 [FATAL] y", "x\\r\\n2001-01-01 00:00:00,000 [FATAL] y"},
+        {"tab, NUL, escape, DEL", std::string("\t\0\x1b\x7f", 4), "\\t\\u0000\\u001B\\u007F"},
+        {"C1 next line", "a\xc2\x85" "b", "a\\u0085b"},
+        {"line and paragraph separators", "\xe2\x80\xa8\xe2\x80\xa9", "\\u2028\\u2029"},
+        {"other three-byte characters kept", "\xe2\x80\xa6\xe2\x82\xac", "\xe2\x80\xa6\xe2\x82\xac"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(EscapeControlCharacters(std::string_view(c.Utf8)), c.Escaped);
+        EXPECT_EQ(EscapeControlCharacters(QString::fromStdString(c.Utf8)), QString::fromStdString(c.Escaped));
+    }
+    EXPECT_EQ(EscapeControlCharacters(std::string_view("\xff\xc2")), "\xff\xc2"); // not UTF-8: kept as bytes
 }
 
 TEST(LogValue, KeepsItsKind) {

@@ -158,6 +158,15 @@ TEST(XmlContractReader, TheRootMustBeTheDeclaredElement)
         EXPECT_THROW(Read(xml), XmlContractError) << xml;
     }
     EXPECT_NO_THROW(Read("<o:doc xmlns:o='urn:outer'/>"));
+
+    // The namespace is decoded from the document; in the error it stays escaped text.
+    try {
+        Read("<doc xmlns='urn:x&#10;2001-01-01 00:00:00,000 [FATAL] forged'/>");
+        ADD_FAILURE() << "read without error";
+    } catch (const XmlContractError& error) {
+        EXPECT_NE(std::string(error.what()).find("'urn:x\\n2001-01-01 00:00:00,000 [FATAL] forged'"), std::string::npos)
+            << error.what();
+    }
 }
 
 } // namespace

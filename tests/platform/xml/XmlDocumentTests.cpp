@@ -40,6 +40,8 @@ TEST_P(RefusedDocuments, ThrowXmlContractError)
         FAIL() << "accepted";
     } catch (const XmlContractError& error) {
         EXPECT_NE(std::string(error.what()).find(param.Reason), std::string::npos) << error.what();
+        // Whatever the document quotes, the text stays one line when it is logged.
+        EXPECT_EQ(std::string(error.what()).find_first_of("\r\n"), std::string::npos) << error.what();
     }
 }
 
@@ -62,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"DoctypeWithoutEntities", "<!DOCTYPE a><a/>", "document type declaration"},
                     RefusedCase{"InternalEntity", "<!DOCTYPE a [<!ENTITY e \"boom\">]><a>&e;</a>", "document type declaration"},
                     RefusedCase{"UndeclaredEntity", "<a>&nbsp;</a>", "undeclared entity 'nbsp'"},
+                    RefusedCase{"UndeclaredEntityWithLineBreak", "<a>&x\n[FATAL];</a>",
+                                "undeclared entity 'x\\n[FATAL]'"},
                     RefusedCase{"UndeclaredEntityInAttribute", "<a b='&e;'/>", "undeclared entity"},
                     RefusedCase{"BareAmpersand", "<a>AT&T</a>", "starts no reference"},
                     RefusedCase{"ReferenceToNul", "<a>&#0;</a>", "does not allow"}, RefusedCase{"ReferenceToSurrogate", "<a>&#xD800;</a>", "does not allow"},
