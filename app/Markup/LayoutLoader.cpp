@@ -13,6 +13,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include <stdexcept>
+
 namespace Corvanel::Weather::Markup {
 
 namespace {
@@ -79,6 +81,14 @@ void BuildResource(const Layout &layout, LoadedLayout &result)
         result.Object = std::move(host);
         return;
     }
+    case ResourceLayout::Application: {
+        // Its markup is built when the application initialises, not by the loader.
+        auto application = std::make_unique<Ui::ResourceHost>();
+        result.Resources = application->SharedResources();
+        result.Styles = std::make_shared<Ui::StyleSheet>();
+        result.Object = std::move(application);
+        return;
+    }
     case ResourceLayout::ControlTemplate:
     case ResourceLayout::None:
         break;
@@ -93,12 +103,10 @@ LoadedLayout LayoutLoader::TryLoad(QQmlEngine *engine, const QString &address)
     const Layout *layout = Find(address);
     if (layout == nullptr)
         return result;
-    if (layout->Kind == LayoutKind::Resource && layout->Resource != ResourceLayout::ControlTemplate) {
+    if (layout->Qml == nullptr) {
         BuildResource(*layout, result);
         return result;
     }
-    if (layout->Qml == nullptr)
-        throw LayoutUnavailableError("the layout " + std::string(layout->Path) + " is not part of this build");
     QQmlEngine &qml = EngineFor(engine, result);
     std::unique_ptr<QQmlComponent> component = Component(qml, *layout);
     if (layout->Kind == LayoutKind::Resource) {

@@ -19,7 +19,7 @@ const char ArraysNamespace[] = "http://schemas.microsoft.com/2003/10/Serializati
 std::span<const Layout> Layouts()
 {
     static const Layout layouts[] = {
-        {"App.axaml", C, nullptr, nullptr},
+        {"App.axaml", C, nullptr, nullptr, ResourceLayout::Application},
         {"Controls/AqiPollutantIndicator.axaml", C, "qrc:/Tavelo/Controls/AqiPollutantIndicator.qml", nullptr},
         {"Controls/AqiProgressBar.axaml", C, "qrc:/Tavelo/Controls/AqiProgressBar.qml", nullptr},
         {"Controls/BasePanel.axaml", R, "qrc:/Tavelo/Controls/BasePanel.qml", nullptr, ResourceLayout::ControlTemplate},

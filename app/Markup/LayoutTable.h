@@ -15,15 +15,26 @@ enum class LayoutKind {
     Resource, // a palette, the fonts, the shared resources or a style file: built anew each time
 };
 
-// What builds a resource layout.
-enum class ResourceLayout { None, LightPalette, DarkPalette, Fonts, SharedResources, ApplicationStyles, ControlTemplate };
+// What builds a layout that is not made from a QML file of its own (a style file of a control is
+// its control's template, ControlTemplate). Application: the application object, whose
+// resources and style list are empty until the application initialises.
+enum class ResourceLayout {
+    None,
+    LightPalette,
+    DarkPalette,
+    Fonts,
+    SharedResources,
+    ApplicationStyles,
+    ControlTemplate,
+    Application,
+};
 
 // One layout of the program, known by its path inside the packed resources.
 struct Layout
 {
     const char *Path;           // "Views/RootView.axaml"
     LayoutKind Kind;
-    const char *Qml;            // the QML file that builds it; null while it is not written
+    const char *Qml;            // the QML file that builds it; null when C++ builds it
     const char *ViewModelClass; // the view model a view is chosen for (without namespace); or null
     ResourceLayout Resource = ResourceLayout::None;
 };

@@ -86,6 +86,8 @@ void TabViewModel::Initialize(const QMetaObject *startPageType)
                 tab->SetIsVisible(preferences->IsAtmosporeKeyValid());
         });
 
+    // The caption tooltips read the desktop mode once, as the window decides its kiosk settings
+    // once: a later change of the preference shows at the next start.
     auto tab = [&](const char *text, const QMetaObject &type, const char *icon) {
         return std::make_shared<TabItemViewModel>(QString::fromLatin1(text), creator, &type,
                                                   QString::fromLatin1(icon), store.ShowTextToolTips(),
@@ -99,19 +101,6 @@ void TabViewModel::Initialize(const QMetaObject *startPageType)
     tabs->Add(tab("PREFERENCES", PreferencesViewModel::staticMetaObject, "/Resources/Main_Menu/settings.svg"));
     tabs->Add(tab("ABOUT", WhatsNewViewModel::staticMetaObject, "/Resources/Main_Menu/info-circle.svg"));
     SetTabs(tabs);
-
-    // The captions follow the desktop-mode preference, also when it changes while the menu is open.
-    _preferencesStore->Subscribe(
-        PreferencesStore::IsDesktopModeProperty,
-        [weakTabs = std::weak_ptr<Extensions::MVVM::V2::ObservableCollection<TabItemPointer>>(tabs),
-         weakStore = std::weak_ptr<PreferencesStore>(_preferencesStore)](const QVariant &) {
-            const auto items = weakTabs.lock();
-            const auto preferences = weakStore.lock();
-            if (!items || !preferences)
-                return;
-            for (const auto &item : *items)
-                item->SetShowTextToolTips(preferences->ShowTextToolTips());
-        });
 
     TabItemPointer start;
     if (startPageType == nullptr) {

@@ -14,8 +14,9 @@ Item {
     id: root
     objectName: "Instance"
 
-    required property LocationsViewModel dataContext
-    readonly property PreferencesStore prefs: root.dataContext.Preferences
+    // None until its owner sets one: no entries, and the add button does nothing.
+    property LocationsViewModel dataContext: null
+    readonly property PreferencesStore prefs: root.dataContext ? root.dataContext.Preferences : null
 
     // A text tooltip over a button, shown while the pointer is on it in desktop mode.
     component TextToolTip: ToolTip {
@@ -23,7 +24,7 @@ Item {
         required property ButtonBase target
         property string tipText
         parent: tip.target
-        visible: root.prefs.ShowTextToolTips && tip.target.hovered
+        visible: (root.prefs ? root.prefs.ShowTextToolTips : false) && tip.target.hovered
         delay: 400
         contentItem: TextBlock {
             classes: ["dp12"]
@@ -60,7 +61,7 @@ Item {
                         objectName: "addButton"
                         GridPanel.column: 1
                         text: LocationsPageText.addIcon
-                        command: root.dataContext.AddLocationCommand
+                        command: root.dataContext ? root.dataContext.AddLocationCommand : null
                         Element.margin: [0, 0, 20, 0]
                         Element.verticalAlignment: Element.Center
 
@@ -100,7 +101,7 @@ Item {
                         Repeater {
                             // Not a layout child itself: only the entries it makes are stacked.
                             visible: false
-                            model: root.prefs.Locations
+                            model: root.prefs ? root.prefs.Locations : null
 
                             delegate: StackPanel {
                                 id: entry
@@ -134,7 +135,7 @@ Item {
                                         GridPanel.column: 1
                                         text: LocationsPageText.select
                                         visible: !entry.modelData.IsSelected
-                                        command: root.dataContext.SetCurrentLocationCommand
+                                        command: root.dataContext ? root.dataContext.SetCurrentLocationCommand : null
                                         commandParameter: entry.modelData
                                         Element.verticalAlignment: Element.Center
 
@@ -151,7 +152,7 @@ Item {
                                         GridPanel.column: 2
                                         text: LocationsPageText.remove
                                         visible: !entry.modelData.IsSelected
-                                        command: root.dataContext.DeleteLocationCommand
+                                        command: root.dataContext ? root.dataContext.DeleteLocationCommand : null
                                         commandParameter: entry.modelData
                                         Element.verticalAlignment: Element.Center
 

@@ -5,17 +5,21 @@ import Tavelo.Weather
 import Tavelo.Views
 
 // The desktop window around the root view. Its size, title, kiosk mode and window style come
-// from MainWindowState; in kiosk mode a left press that nothing else takes moves the window.
+// from MainWindowState, over the preferences of the window's own view model; in kiosk mode a
+// left press that nothing else takes moves the window.
 Window {
     id: root
     objectName: "Instance"
 
-    required property RootViewModel viewModel
+    // The data context, which start-up sets and the root view shows; none until then.
+    property RootViewModel dataContext: null
+    // The window's own view model: the preferences store that its settings follow.
+    readonly property MainWindowViewModel viewModel: windowSettings.viewModel
     readonly property MainWindowState windowState: windowSettings
 
     MainWindowState {
         id: windowSettings
-        preferences: root.viewModel.PreferencesStore
+        preferences: root.dataContext ? root.dataContext.PreferencesStore : null
         window: root
     }
 
@@ -38,7 +42,7 @@ Window {
 
     RootView {
         anchors.fill: parent
-        viewModel: root.viewModel
+        viewModel: root.dataContext
     }
 
     Loader {

@@ -12,8 +12,11 @@ import Tavelo.Views
 Item {
     id: root
 
-    required property PreferencesViewModel dataContext
-    readonly property PreferencesStore prefs: root.dataContext.Preferences
+    // None until its owner sets one: the choices are then empty.
+    property PreferencesViewModel dataContext: null
+    readonly property PreferencesStore prefs: root.dataContext ? root.dataContext.Preferences : null
+    readonly property bool editingKey: root.prefs ? root.prefs.IsEditingAtmosporeKey : false
+    readonly property bool keyValid: root.prefs ? root.prefs.IsAtmosporeKeyValid : false
     // Decided once from the platform; a test may choose it.
     property bool showsWindowStyle: PreferencesPage.showsWindowStyle
 
@@ -106,9 +109,10 @@ Item {
                         PreferencesComboBox {
                             objectName: "refreshCombo"
                             GridPanel.column: 1
-                            model: root.prefs.RefreshIntervals
-                            currentIndex: PreferencesPage.refreshIndex(root.prefs.RefreshIntervals,
-                                                                       root.prefs.SelectedRefreshInterval)
+                            model: root.prefs ? root.prefs.RefreshIntervals : []
+                            currentIndex: root.prefs ? PreferencesPage.refreshIndex(root.prefs.RefreshIntervals,
+                                                                                    root.prefs.SelectedRefreshInterval)
+                                                     : -1
                             onActivated: index => root.prefs.SelectedRefreshInterval = root.prefs.RefreshIntervals[index]
                             Element.width: 120
                             Element.height: 44
@@ -129,11 +133,11 @@ Item {
                             objectName: "windowStyleList"
                             GridPanel.column: 4
                             visible: root.showsWindowStyle
-                            itemsSource: root.prefs.WindowStyleModes
+                            itemsSource: root.prefs ? root.prefs.WindowStyleModes : []
                             enumName: "WindowStyleMode"
                             EnumRadioListProperties.groupName: "WindowStyle"
-                            EnumRadioListProperties.selectionCommand: root.prefs.SetWindowStyleCommand
-                            EnumRadioListProperties.selectedValue: root.prefs.SelectedWindowStyle
+                            EnumRadioListProperties.selectionCommand: root.prefs ? root.prefs.SetWindowStyleCommand : null
+                            EnumRadioListProperties.selectedValue: root.prefs ? root.prefs.SelectedWindowStyle : null
                             Element.horizontalAlignment: Element.Left
                             Element.verticalAlignment: Element.Center
                         }
@@ -150,11 +154,11 @@ Item {
                         EnumRadioButtonList {
                             objectName: "temperatureList"
                             GridPanel.column: 1
-                            itemsSource: root.prefs.TemperatureUnits
+                            itemsSource: root.prefs ? root.prefs.TemperatureUnits : []
                             enumName: "TemperatureUnits"
                             EnumRadioListProperties.groupName: "Temperature"
-                            EnumRadioListProperties.selectionCommand: root.prefs.SetTemperatureUnitCommand
-                            EnumRadioListProperties.selectedValue: root.prefs.SelectedTemperatureUnit
+                            EnumRadioListProperties.selectionCommand: root.prefs ? root.prefs.SetTemperatureUnitCommand : null
+                            EnumRadioListProperties.selectedValue: root.prefs ? root.prefs.SelectedTemperatureUnit : null
                         }
 
                         CategoryLabel {
@@ -165,11 +169,11 @@ Item {
                         EnumRadioButtonList {
                             objectName: "soilMoistureList"
                             GridPanel.column: 4
-                            itemsSource: root.prefs.SoilMoistureUnits
+                            itemsSource: root.prefs ? root.prefs.SoilMoistureUnits : []
                             enumName: "SoilMoistureUnits"
                             EnumRadioListProperties.groupName: "SoilMoisture"
-                            EnumRadioListProperties.selectionCommand: root.prefs.SetSoilMoistureUnitCommand
-                            EnumRadioListProperties.selectedValue: root.prefs.SelectedSoilMoistureUnit
+                            EnumRadioListProperties.selectionCommand: root.prefs ? root.prefs.SetSoilMoistureUnitCommand : null
+                            EnumRadioListProperties.selectedValue: root.prefs ? root.prefs.SelectedSoilMoistureUnit : null
                         }
                     }
 
@@ -184,11 +188,11 @@ Item {
                         EnumRadioButtonList {
                             objectName: "timeFormatList"
                             GridPanel.column: 1
-                            itemsSource: root.prefs.TimeFormatUnits
+                            itemsSource: root.prefs ? root.prefs.TimeFormatUnits : []
                             enumName: "TimeFormatUnits"
                             EnumRadioListProperties.groupName: "TimeFormat"
-                            EnumRadioListProperties.selectionCommand: root.prefs.SetTimeFormatUnitCommand
-                            EnumRadioListProperties.selectedValue: root.prefs.SelectedTimeFormatUnit
+                            EnumRadioListProperties.selectionCommand: root.prefs ? root.prefs.SetTimeFormatUnitCommand : null
+                            EnumRadioListProperties.selectedValue: root.prefs ? root.prefs.SelectedTimeFormatUnit : null
                         }
 
                         CategoryLabel {
@@ -199,11 +203,11 @@ Item {
                         EnumRadioButtonList {
                             objectName: "distanceList"
                             GridPanel.column: 4
-                            itemsSource: root.prefs.DistanceUnits
+                            itemsSource: root.prefs ? root.prefs.DistanceUnits : []
                             enumName: "DistanceUnits"
                             EnumRadioListProperties.groupName: "Imperial"
-                            EnumRadioListProperties.selectionCommand: root.prefs.SetDistanceUnitCommand
-                            EnumRadioListProperties.selectedValue: root.prefs.SelectedDistanceUnit
+                            EnumRadioListProperties.selectionCommand: root.prefs ? root.prefs.SetDistanceUnitCommand : null
+                            EnumRadioListProperties.selectedValue: root.prefs ? root.prefs.SelectedDistanceUnit : null
                         }
                     }
 
@@ -218,11 +222,11 @@ Item {
                         EnumRadioButtonList {
                             objectName: "barometerList"
                             GridPanel.column: 1
-                            itemsSource: root.prefs.BarometerUnits
+                            itemsSource: root.prefs ? root.prefs.BarometerUnits : []
                             enumName: "BarometerUnits"
                             EnumRadioListProperties.groupName: "Barometer"
-                            EnumRadioListProperties.selectionCommand: root.prefs.SetBarometerUnitCommand
-                            EnumRadioListProperties.selectedValue: root.prefs.SelectedBarometerUnit
+                            EnumRadioListProperties.selectionCommand: root.prefs ? root.prefs.SetBarometerUnitCommand : null
+                            EnumRadioListProperties.selectedValue: root.prefs ? root.prefs.SelectedBarometerUnit : null
                         }
                     }
 
@@ -237,11 +241,11 @@ Item {
                         EnumRadioButtonList {
                             objectName: "windSpeedList"
                             GridPanel.column: 1
-                            itemsSource: root.prefs.WindSpeedUnits
+                            itemsSource: root.prefs ? root.prefs.WindSpeedUnits : []
                             enumName: "WindSpeedUnits"
                             EnumRadioListProperties.groupName: "WindSpeed"
-                            EnumRadioListProperties.selectionCommand: root.prefs.SetWindSpeedUnitCommand
-                            EnumRadioListProperties.selectedValue: root.prefs.SelectedWindSpeedUnit
+                            EnumRadioListProperties.selectionCommand: root.prefs ? root.prefs.SetWindSpeedUnitCommand : null
+                            EnumRadioListProperties.selectedValue: root.prefs ? root.prefs.SelectedWindSpeedUnit : null
                         }
                     }
 
@@ -266,8 +270,8 @@ Item {
                                 objectName: "keyBox"
                                 fontSize: 14
                                 placeholderText: PreferencesPage.keyPlaceholder
-                                readOnly: !root.prefs.IsEditingAtmosporeKey
-                                text: root.prefs.AtmosporeKeyDisplay
+                                readOnly: !root.editingKey
+                                text: root.prefs ? root.prefs.AtmosporeKeyDisplay : ""
                                 // Only the user's own edits go back, and only while editing.
                                 onTextEdited: PreferencesPage.writeTypedKey(root.prefs, keyBox.text)
                                 Element.width: 380
@@ -279,7 +283,7 @@ Item {
                                 MouseArea {
                                     objectName: "keyBoxBlocker"
                                     anchors.fill: parent
-                                    visible: !root.prefs.IsEditingAtmosporeKey
+                                    visible: !root.editingKey
                                     hoverEnabled: true
                                     // This qmllint knows no Qt enumerations.
                                     acceptedButtons: Qt.AllButtons // qmllint disable
@@ -288,8 +292,8 @@ Item {
 
                             TransparentActionButtonTheme {
                                 objectName: "keyButton"
-                                text: root.prefs.AtmosporeKeyButtonLabel
-                                command: root.prefs.ToggleEditAtmosporeKeyCommand
+                                text: root.prefs ? root.prefs.AtmosporeKeyButtonLabel : ""
+                                command: root.prefs ? root.prefs.ToggleEditAtmosporeKeyCommand : null
                                 Element.height: 40
                                 Element.margin: [8, 0, 0, 0]
                             }
@@ -299,7 +303,7 @@ Item {
 
                                 KeyState {
                                     objectName: "invalidKey"
-                                    visible: !root.prefs.IsAtmosporeKeyValid
+                                    visible: !root.keyValid
                                     icon: PreferencesPage.invalidKeyIcon
                                     iconFill: PreferencesPage.invalidKeyColor
                                     caption: PreferencesPage.invalidKeyText
@@ -307,7 +311,7 @@ Item {
 
                                 KeyState {
                                     objectName: "validKey"
-                                    visible: root.prefs.IsAtmosporeKeyValid
+                                    visible: root.keyValid
                                     icon: PreferencesPage.validKeyIcon
                                     iconFill: PreferencesPage.validKeyColor
                                     caption: PreferencesPage.validKeyText

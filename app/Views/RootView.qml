@@ -8,19 +8,21 @@ import Tavelo.Views
 
 // The layers every page shares, bottom to top: the themed background (the picture, or a tint
 // while the window is see-through), the status bar over the routed page, the two modal
-// dialogs, and the loading veil, which takes every press while a refresh runs.
+// dialogs, and the loading veil, which takes every press while a refresh runs. Without a view
+// model (until its owner sets one) it shows the background alone.
 Item {
     id: root
 
-    required property RootViewModel viewModel
-    readonly property PreferencesStore preferences: root.viewModel.PreferencesStore
-    readonly property StatusStore status: root.viewModel.StatusStore
-    readonly property DialogStore dialogs: root.viewModel.DialogStore
+    property RootViewModel viewModel: null
+    readonly property PreferencesStore preferences: root.viewModel ? root.viewModel.PreferencesStore : null
+    readonly property StatusStore status: root.viewModel ? root.viewModel.StatusStore : null
+    readonly property DialogStore dialogs: root.viewModel ? root.viewModel.DialogStore : null
+    readonly property bool transparent: root.preferences ? root.preferences.IsTransparencyEnabled : false
 
     Image {
         objectName: "backgroundImage"
         anchors.fill: parent
-        visible: !root.preferences.IsTransparencyEnabled
+        visible: !root.transparent
         source: Theme.dynamicResource("ThemeBackgroundImage", Theme.revision) ?? ""
         fillMode: Image.Stretch
     }
@@ -28,7 +30,7 @@ Item {
     Rectangle {
         objectName: "tint"
         anchors.fill: parent
-        visible: root.preferences.IsTransparencyEnabled
+        visible: root.transparent
         color: "#70041432"
     }
 
@@ -47,24 +49,24 @@ Item {
         anchors.right: parent.right
         anchors.top: statusBar.bottom
         anchors.bottom: parent.bottom
-        router: root.viewModel.Router
+        router: root.viewModel ? root.viewModel.Router : null
     }
 
     ModalDialog {
         objectName: "modalDialog"
         anchors.fill: parent
-        dataContext: root.dialogs.ModalDialog
+        dataContext: root.dialogs ? root.dialogs.ModalDialog : null
     }
     ModalContentDialog {
         objectName: "modalContentDialog"
         anchors.fill: parent
-        dataContext: root.dialogs.ModalContentDialog
+        dataContext: root.dialogs ? root.dialogs.ModalContentDialog : null
     }
 
     Rectangle {
         objectName: "loadingVeil"
         anchors.fill: parent
-        visible: root.status.IsLoading
+        visible: root.status ? root.status.IsLoading : false
         color: Theme.color("ThemeOverlayColor", Theme.revision)
 
         MouseArea {

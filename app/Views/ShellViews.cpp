@@ -81,11 +81,11 @@ ShellViews::ShellViews(App::Lifetime lifetime, std::shared_ptr<ViewModels::RootV
     Qml::PrepareEngine(*_engine);
     _collector = std::make_unique<Qml::RecordGarbageCollector>(*_engine);
     Ui::ThemeContext::Current().Host().SetRequestedThemeVariant(Ui::ThemeVariant::Dark);
-    const QVariantMap properties{{QStringLiteral("viewModel"), QVariant::fromValue<QObject *>(_root.get())}};
+    const QVariant rootViewModel = QVariant::fromValue<QObject *>(_root.get());
 
     if (lifetime == App::Lifetime::Desktop) {
         QQmlComponent component(_engine.get(), MainWindowUrl);
-        std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
+        std::unique_ptr<QObject> object(component.createWithInitialProperties({{QStringLiteral("dataContext"), rootViewModel}}));
         auto *window = qobject_cast<QQuickWindow *>(object.get());
         if (window == nullptr)
             throw ViewError(QStringLiteral("MainWindowView"), component.errors());
@@ -94,14 +94,16 @@ ShellViews::ShellViews(App::Lifetime lifetime, std::shared_ptr<ViewModels::RootV
         // What QQuickView does for itself: what QML makes asynchronously is made between this
         // window's frames (without a controller it would never be made).
         _engine->setIncubationController(window->incubationController());
-        const auto *state = window->property("windowState").value<MainWindowState *>();
-        window->setVisibility(state ? static_cast<QWindow::Visibility>(state->visibility()) : QWindow::Windowed);
+        if (auto *state = window->property("windowState").value<MainWindowState *>())
+            state->Show();
+        else
+            window->show();
         return;
     }
 
     // The framebuffer has one surface: the root view fills it, without decorations.
     auto view = std::make_unique<QQuickView>(_engine.get(), nullptr);
-    view->setInitialProperties(properties);
+    view->setInitialProperties({{QStringLiteral("viewModel"), rootViewModel}});
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setFlags(Qt::Window | Qt::FramelessWindowHint);
     view->setColor(Qt::black);

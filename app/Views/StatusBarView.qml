@@ -11,9 +11,11 @@ Rectangle {
     id: root
     objectName: "Instance"
 
-    required property RootViewModel viewModel
-    readonly property StatusStore status: root.viewModel.StatusStore
-    readonly property PreferencesStore preferences: root.viewModel.PreferencesStore
+    // None until its owner sets one; meanwhile the times show "-" and the refresh is hidden.
+    property RootViewModel viewModel: null
+    readonly property StatusStore status: root.viewModel ? root.viewModel.StatusStore : null
+    readonly property PreferencesStore preferences: root.viewModel ? root.viewModel.PreferencesStore : null
+    readonly property bool canRefresh: root.status ? root.status.CanRefresh : false
 
     color: Theme.color("MainWindowTopBackgroundBrush", Theme.revision)
     implicitHeight: updated.implicitHeight
@@ -32,7 +34,7 @@ Rectangle {
             objectName: "lastUpdatedDate"
             anchors.verticalCenter: parent.verticalCenter
             classes: ["semibold", "dp12"]
-            text: Converters.dateTimeFormat(root.status.LastUpdated, "MM/dd/yyyy") ?? "-"
+            text: Converters.dateTimeFormat(root.status ? root.status.LastUpdated : null, "MM/dd/yyyy") ?? "-"
         }
         TextBlock {
             anchors.verticalCenter: parent.verticalCenter
@@ -43,7 +45,7 @@ Rectangle {
             objectName: "lastUpdatedTime"
             anchors.verticalCenter: parent.verticalCenter
             classes: ["semibold", "dp12"]
-            text: Converters.dateTimeFormat(root.status.LastUpdated, "hh:mm tt") ?? "-"
+            text: Converters.dateTimeFormat(root.status ? root.status.LastUpdated : null, "hh:mm tt") ?? "-"
         }
     }
 
@@ -51,7 +53,7 @@ Rectangle {
         objectName: "location"
         anchors.centerIn: parent
         classes: ["semibold", "dp12"]
-        text: Converters.addressLocationToDisplayText(root.preferences.CurrentLocation) ?? ""
+        text: Converters.addressLocationToDisplayText(root.preferences ? root.preferences.CurrentLocation : null) ?? ""
     }
 
     // Keeps its place when hidden; disabled, it lets presses through to what lies below.
@@ -59,14 +61,14 @@ Rectangle {
         objectName: "refreshGroup"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        enabled: root.status.CanRefresh
-        opacity: Converters.boolToOpacity(root.status.CanRefresh) ?? 0
+        enabled: root.canRefresh
+        opacity: Converters.boolToOpacity(root.canRefresh) ?? 0
 
         TextBlock {
             objectName: "refreshInterval"
             anchors.verticalCenter: parent.verticalCenter
             classes: ["semibold", "dp12"]
-            text: StatusBarText.refreshInterval(root.preferences.SelectedRefreshInterval)
+            text: StatusBarText.refreshInterval(root.preferences ? root.preferences.SelectedRefreshInterval : null)
         }
         Item {
             width: 8 + refresh.width + 12
@@ -81,7 +83,7 @@ Rectangle {
                 x: 8
                 width: 24
                 height: 24
-                command: root.status.RefreshCommand
+                command: root.status ? root.status.RefreshCommand : null
                 // The theme's padding leaves 12 of the 24 across; the icon keeps its 24 by 24,
                 // centred, so it covers the whole button.
                 contentItem: Item {

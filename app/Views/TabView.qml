@@ -7,11 +7,13 @@ import Tavelo.Weather
 import Tavelo.Controls
 
 // The main menu and the page host: a strip of icon tabs on the left (the last one at the
-// bottom) and the selected tab's page, a new view each time it is shown.
+// bottom) and the selected tab's page, a new view each time it is shown. Empty until its
+// owner sets the view model.
 Item {
     id: root
 
-    required property TabViewModel dataContext
+    property TabViewModel dataContext: null
+    readonly property TabItemViewModel selectedItem: root.dataContext ? root.dataContext.SelectedItem : null
 
     Item {
         id: strip
@@ -31,13 +33,13 @@ Item {
             Repeater {
                 // Not a layout child itself: only the tabs it makes are stacked.
                 visible: false
-                model: root.dataContext.Tabs
+                model: root.dataContext ? root.dataContext.Tabs : null
 
                 delegate: Item {
                     id: tab
 
                     required property TabItemViewModel modelData
-                    readonly property bool selected: root.dataContext.SelectedItem === tab.modelData
+                    readonly property bool selected: root.selectedItem === tab.modelData
                     // The tab's own colour, which its icon does not take (the icon keeps the
                     // theme's foreground); it changes over 0.2 s.
                     property color foreground: !tab.enabled
@@ -145,7 +147,7 @@ Item {
         anchors.topMargin: 8
         anchors.bottomMargin: 8
 
-        readonly property QtObject content: root.dataContext.SelectedItem ? root.dataContext.SelectedItem.Content : null
+        readonly property QtObject content: root.selectedItem ? root.selectedItem.Content : null
         // The page view model whose view is shown; asked again for it (the change of `content`
         // and the completion both ask at start), the loader keeps that view and activates
         // nothing twice.

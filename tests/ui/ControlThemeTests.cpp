@@ -68,8 +68,8 @@ TEST(ControlThemeSet, AMissingDynamicResourceKeepsTheValueBelowIt)
 
 TEST(ControlThemes, StatesShowTheirResourcesInBothVariants)
 {
-    ControlThemeSet themes(BuildControlThemes());
     ThemeContext &context = ThemeContext::Current();
+    ControlThemeSet themes(BuildControlThemes(context.Host()));
     struct Case { const char *theme; QStringList states; const char *target; const char *property; const char *key; };
     const Case cases[] = {
         {"TransparentActionButtonTheme", {}, "", "Background", "ThemeBasePanelBackground"},
@@ -83,6 +83,19 @@ TEST(ControlThemes, StatesShowTheirResourcesInBothVariants)
         {"PreferencesComboBoxItem", {"pressed", "pointerover", "selected"}, "", "Background", "MenuFlyoutItemBackgroundPointerOver"},
         {"PreferencesComboBoxItem", {"pressed", "pointerover"}, "", "Background", "MenuFlyoutItemBackgroundPressed"},
         {"Button", {"pointerover"}, "", "Foreground", "ButtonForegroundPointerOver"},
+        {"BackHomeButtonStyle", {}, "", "BorderBrush", "HomeBasePanelBorderBrush"},
+        {"BackHomeButtonStyle", {"pointerover"}, "PART_ContentPresenter", "Foreground", "HomeButtonForegroundPointerOver"},
+        {"BackHomeButtonStyle", {"pointerover"}, "ArrowPath", "Fill", "HomeButtonForegroundPointerOver"},
+        // A pressed button is also under the pointer: pressed, listed later, decides.
+        {"BackHomeButtonStyle", {"pressed", "pointerover"}, "ArrowPath", "Fill", "HomeButtonForegroundPressed"},
+        {"BackHomeButtonStyle", {"pressed", "pointerover"}, "PART_ContentPresenter", "Foreground", "HomeButtonForegroundPressed"},
+        {"MenuItem", {}, "", "Foreground", "MenuFlyoutItemForeground"},
+        {"MenuItem", {"selected"}, "PART_LayoutRoot", "Background", "MenuFlyoutItemBackgroundPointerOver"},
+        {"MenuItem", {"selected"}, "PART_HeaderPresenter", "Foreground", "MenuFlyoutItemForegroundPointerOver"},
+        {"MenuItem", {"selected", "pressed", "pointerover"}, "PART_LayoutRoot", "Background", "MenuFlyoutItemBackgroundPressed"},
+        {"MenuItem", {"pressed", "pointerover"}, "PART_HeaderPresenter", "Foreground", "MenuFlyoutItemForegroundPressed"},
+        // Pressed with the pointer gone elsewhere keeps the selected look.
+        {"MenuItem", {"selected", "pressed"}, "PART_LayoutRoot", "Background", "MenuFlyoutItemBackgroundPointerOver"},
     };
     for (ThemeVariant variant : {ThemeVariant::Dark, ThemeVariant::Light}) {
         context.Host().SetRequestedThemeVariant(variant);
@@ -103,7 +116,22 @@ TEST(ControlThemes, StatesShowTheirResourcesInBothVariants)
         {"PreferencesWideRadioButton", {"checked"}, "MinWidth", 200}, {"TransparentActionButtonImageTheme", {}, "MinWidth", 48},
         {"TransparentActionButtonTheme", {}, "Height", 40}, {"TransparentActionButtonTheme", {"disabled"}, "Opacity", 0.55},
         {"PreferencesComboBoxItem", {}, "MinHeight", 56}, {"PreferencesComboBox", {}, "MinWidth", 90},
+        {"BackHomeButtonStyle", {"pressed"}, "FontSize", 10}, {"BackHomeButtonStyle", {}, "FontWeight", 700},
+        {"BackHomeButtonStyle", {}, "CornerRadius", 6}, {"MenuItem", {"selected"}, "FontSize", 14},
+        {"MenuItem", {}, "FontWeight", 300},
     };
     for (const Number &n : numbers)
         EXPECT_EQ(themes.Resolve(n.theme, n.states).value(n.property).toDouble(), n.expected) << n.theme << " " << n.property;
+
+    // Values that the QML reads through the resources: the font once, the sizes as the resources give them.
+    EXPECT_EQ(themes.Resolve("MenuItem", {}).value("FontFamily"), context.ForQml(QStringLiteral("Inria")));
+    EXPECT_EQ(context.ForQml(themes.Resolve("Menu", {}).value("Height")).toDouble(), 30);
+    EXPECT_EQ(context.ForQml(themes.Resolve("MenuItem", {}).value("Padding")), QVariant(QVariantList{8.0, 8.0, 8.0, 8.0}));
+    EXPECT_EQ(qAlpha(context.ForQml(themes.Resolve("Menu", {}).value("Background")).value<QColor>().rgba()), 0);
+}
+
+TEST(ControlThemes, AMissingStaticFontFailsTheBuild)
+{
+    ResourceHost empty;
+    EXPECT_THROW(BuildControlThemes(empty), ResourceError);
 }

@@ -31,9 +31,10 @@ void ThemeContext::Build(const ApplicationResourceOptions &options)
 {
     auto host = BuildApplicationResources(options);
     StyleResolver styles(BuildApplicationStyles(*host));
+    ControlThemeSet themes(BuildControlThemes(*host));
     m_host = std::move(host);
     m_styles = std::move(styles);
-    m_themes = ControlThemeSet(BuildControlThemes());
+    m_themes = std::move(themes);
     QObject::connect(m_host.get(), &ResourceHost::ActualThemeVariantChanged, &m_signals, &ThemeSignals::Changed);
 }
 

@@ -2,6 +2,8 @@
 #include "ui/Styles/ControlThemes.h"
 
 #include "ui/Panels/Alignment.h"
+#include "ui/Resources/ResourceHost.h"
+#include "ui/Resources/ResourceValues.h"
 #include "ui/Resources/Thickness.h"
 
 #include <QColor>
@@ -36,10 +38,21 @@ ControlTheme ActionButton(const char *key, double minWidth, QVariant padding)
              State("disabled", "", {S{"Opacity", 0.55}})}};
 }
 
+// A font family looked up once, as a static resource reference is.
+QVariant StaticFontFamily(ResourceHost &resources, const char *key)
+{
+    const auto found = resources.FindResource(QString::fromLatin1(key));
+    const auto family = found ? found->value<FontFamilyPtr>() : nullptr;
+    if (!family)
+        throw ResourceError(std::string("Static resource '") + key + "' not found.");
+    return family->FamilyName;
+}
+
 } // namespace
 
-QList<ControlTheme> BuildControlThemes()
+QList<ControlTheme> BuildControlThemes(ResourceHost &resources)
 {
+    const QVariant inria = StaticFontFamily(resources, "Inria");
     QList<ControlTheme> themes;
 
     // The look the toolkit's own button template takes from the shared button brushes.
@@ -53,6 +66,35 @@ QList<ControlTheme> BuildControlThemes()
                     State("pressed", "",
                           {S{"Background", Res("ButtonBackgroundPressed")},
                            S{"Foreground", Res("ButtonForegroundPressed")}})}});
+
+    // The small bold button with a left arrow before its caption; under the pointer and while
+    // pressed the caption and the arrow change colour, over the arrow's template binding.
+    themes.append({QStringLiteral("BackHomeButtonStyle"), QStringLiteral("Button"), {},
+                   {S{"Background", Res("HomeButtonBackground")}, S{"Foreground", Res("HomeButtonForeground")},
+                    S{"BorderBrush", Res("HomeBasePanelBorderBrush")}, S{"BorderThickness", Size(1)},
+                    S{"CornerRadius", 6.0}, S{"FontFamily", inria}, S{"FontWeight", 700}, S{"FontSize", 10.0},
+                    S{"Padding", Size(6, 4, 6, 4)}, S{"HorizontalAlignment", Align(Alignment::Start)},
+                    S{"VerticalAlignment", Align(Alignment::Center)},
+                    S{"VerticalContentAlignment", Align(Alignment::Center)}, S{"RenderTransform", QStringLiteral("none")}},
+                   {State("pointerover", "PART_ContentPresenter", {S{"Foreground", Res("HomeButtonForegroundPointerOver")}}),
+                    State("pointerover", "ArrowPath", {S{"Fill", Res("HomeButtonForegroundPointerOver")}}),
+                    State("pressed", "PART_ContentPresenter", {S{"Foreground", Res("HomeButtonForegroundPressed")}}),
+                    State("pressed", "ArrowPath", {S{"Fill", Res("HomeButtonForegroundPressed")}})}});
+
+    // The menu bar and its items. An item is selected while it is its menu's selected item; its
+    // layout root fills it, so the pointer over the root is the pointer over the item.
+    themes.append({QStringLiteral("MenuItem"), QStringLiteral("MenuItem"), {},
+                   {S{"Background", Res("MenuFlyoutItemBackground")}, S{"Foreground", Res("MenuFlyoutItemForeground")},
+                    S{"FontFamily", inria}, S{"FontWeight", 300}, S{"FontSize", 14.0},
+                    S{"Padding", Res("MenuBarItemPadding")}},
+                   {State("selected", "PART_LayoutRoot", {S{"Background", Res("MenuFlyoutItemBackgroundPointerOver")}}),
+                    State("selected", "PART_HeaderPresenter", {S{"Foreground", Res("MenuFlyoutItemForegroundPointerOver")}}),
+                    {{QStringLiteral("pressed"), QStringLiteral("pointerover")}, QStringLiteral("PART_LayoutRoot"),
+                     {S{"Background", Res("MenuFlyoutItemBackgroundPressed")}}},
+                    {{QStringLiteral("pressed"), QStringLiteral("pointerover")}, QStringLiteral("PART_HeaderPresenter"),
+                     {S{"Foreground", Res("MenuFlyoutItemForegroundPressed")}}}}});
+    themes.append({QStringLiteral("Menu"), QStringLiteral("Menu"), {},
+                   {S{"Background", kTransparent}, S{"Height", Res("MenuBarHeight")}}, {}});
 
     themes.append(ActionButton("TransparentActionButtonTheme", 100, Size(4, 6, 12, 6)));
     themes.append(ActionButton("TransparentActionButtonContentTheme", 100, Size(6)));

@@ -8,11 +8,12 @@ import Tavelo.Controls
 
 // The add-location dialog's content: the address box (Enter searches), the country, the search
 // button, and the matches of the last search, one of which the user picks. The address box has
-// the keyboard focus as soon as the dialog shows.
+// the keyboard focus as soon as the dialog shows. Empty until its owner sets the view model.
 GridPanel {
     id: root
 
-    required property AddLocationModalViewModel dataContext
+    property AddLocationModalViewModel dataContext: null
+    readonly property PreferencesStore preferences: root.dataContext ? root.dataContext.Preferences : null
     readonly property color foreground: Theme.color("ThemeForegroundColor", Theme.revision)
 
     rowDefinitions: "Auto, *"
@@ -38,7 +39,7 @@ GridPanel {
             GridPanel.column: 0
             Element.height: 48
             focus: true
-            text: root.dataContext.Query
+            text: root.dataContext ? root.dataContext.Query : ""
             onTextEdited: root.dataContext.Query = searchBox.text
             placeholderText: "Please enter an address or location..."
             placeholderTextColor: root.foreground
@@ -46,8 +47,7 @@ GridPanel {
             font.pixelSize: 16
             leftPadding: 20
             topPadding: 14
-            TouchKeyboardBehavior.enableTouchKeyboard: root.dataContext.Preferences
-                ? !root.dataContext.Preferences.IsDesktopMode : false
+            TouchKeyboardBehavior.enableTouchKeyboard: root.preferences ? !root.preferences.IsDesktopMode : false
             Keys.onReturnPressed: search.CommandBinding.execute()
             Keys.onEnterPressed: search.CommandBinding.execute()
             background: Rectangle {
@@ -66,8 +66,8 @@ GridPanel {
             Element.width: 120
             Element.margin: [14, 0, 0, 0]
             Element.horizontalAlignment: Element.Left
-            model: root.dataContext.Countries
-            currentIndex: Array.from(root.dataContext.Countries).indexOf(root.dataContext.SelectedCountry)
+            model: root.dataContext ? root.dataContext.Countries : []
+            currentIndex: root.dataContext ? Array.from(root.dataContext.Countries).indexOf(root.dataContext.SelectedCountry) : -1
             onActivated: index => root.dataContext.SelectedCountry = root.dataContext.Countries[index]
         }
 
@@ -77,8 +77,8 @@ GridPanel {
             GridPanel.column: 2
             Element.verticalAlignment: Element.Center
             text: "Search"
-            command: root.dataContext.SearchCommand
-            ToolTip.visible: search.hovered && (root.dataContext.Preferences ? root.dataContext.Preferences.IsDesktopMode : false)
+            command: root.dataContext ? root.dataContext.SearchCommand : null
+            ToolTip.visible: search.hovered && (root.preferences ? root.preferences.IsDesktopMode : false)
             ToolTip.text: "Search for results..."
         }
     }
@@ -94,13 +94,13 @@ GridPanel {
             objectName: "results"
             Element.height: 400
             clip: true
-            model: root.dataContext.Results
+            model: root.dataContext ? root.dataContext.Results : null
             currentIndex: -1
 
             delegate: Border {
                 id: entry
                 required property AddressLocationModel modelData
-                readonly property bool selected: root.dataContext.SelectedLocation === entry.modelData
+                readonly property bool selected: root.dataContext ? root.dataContext.SelectedLocation === entry.modelData : false
                 width: results.width
                 cornerRadius: 20
                 padding: [16, 10, 20, 10]

@@ -5,6 +5,7 @@
 #include "ui/Testing/QmlSnapshot.h"
 
 #include <QColor>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -319,5 +320,128 @@ TEST_F(ControlThemesQml, TextBoxShowsItsPlaceholderReadOnlyColourAndKeepsTheCare
     EXPECT_LE(caret.left(), right);
     EXPECT_TRUE(box->clip());
     scene.SavePng("text-box-long.png");
+    ExpectNoWarnings(scene);
+}
+
+// Shapes keep their paths outside the QObject tree of names: the arrow's fill is its path's.
+static QRgb ArrowFillOf(QQuickItem *button)
+{
+    QQuickItem *arrow = Visual(button, QStringLiteral("ArrowPath"));
+    const QQmlListReference paths(arrow, "data");
+    QObject *path = paths.isValid() && paths.count() > 0 ? paths.at(0) : nullptr;
+    return path ? ColorOf(path, "fillColor") : 0;
+}
+
+TEST_F(ControlThemesQml, BackHomeButtonShowsTheArrowBeforeItsBoldCaptionAndLightensUnderThePointer)
+{
+    QmlSnapshot scene({160, 60}, Corvanel::Weather::Qml::PrepareEngine);
+    Load(scene, R"(
+    width: 160; height: 60
+    BackHomeButtonStyle { objectName: "back"; x: 10; y: 10; text: "Back" })");
+    QQuickItem *button = scene.Find("back");
+    ASSERT_NE(button, nullptr);
+    QQuickItem *caption = Visual(button, QStringLiteral("PART_ContentPresenter"));
+    QQuickItem *arrow = Visual(button, QStringLiteral("arrow"));
+    ASSERT_TRUE(caption && arrow);
+
+    const QFont font = caption->property("font").value<QFont>();
+    EXPECT_EQ(font.pixelSize(), 10);
+    EXPECT_EQ(font.weight(), QFont::Bold);
+    EXPECT_EQ(font.family(), Corvanel::Ui::ThemeContext::Current().ForQml(QStringLiteral("Inria")).toString());
+    EXPECT_EQ(arrow->height(), 10);
+    const QRectF arrowBox = arrow->mapRectToItem(button, QRectF(0, 0, arrow->width(), arrow->height()));
+    EXPECT_EQ(arrowBox.left(), 6) << "inside the padding";
+    EXPECT_EQ(caption->mapToItem(button, QPointF()).x(), arrowBox.right() + 4);
+    for (const auto &[side, expected] : {std::pair("leftPadding", 6.0), {"topPadding", 4.0}, {"rightPadding", 6.0}, {"bottomPadding", 4.0}})
+        EXPECT_EQ(button->property(side).toDouble(), expected) << side;
+    QQuickItem *box = button->property("background").value<QQuickItem *>();
+    EXPECT_EQ(box->property("radius").toDouble(), 6);
+    EXPECT_EQ(BorderColorOf(box), Palette("HomeBasePanelBorderBrush"));
+    EXPECT_EQ(ColorOf(caption), Palette("HomeButtonForeground"));
+    EXPECT_EQ(ArrowFillOf(button), Palette("HomeButtonForeground"));
+    EXPECT_NE(Palette("HomeButtonForeground"), Palette("HomeButtonForegroundPointerOver"));
+    scene.SavePng("back-home-button.png");
+
+    QTest::mouseMove(scene.Window(), CentreOf(button));
+    scene.Settle();
+    EXPECT_EQ(ColorOf(caption), Palette("HomeButtonForegroundPointerOver"));
+    EXPECT_EQ(ArrowFillOf(button), Palette("HomeButtonForegroundPointerOver"));
+    scene.SavePng("back-home-button-hovered.png");
+    QTest::mousePress(scene.Window(), Qt::LeftButton, {}, CentreOf(button));
+    scene.Settle();
+    EXPECT_EQ(ColorOf(caption), Palette("HomeButtonForegroundPressed"));
+    EXPECT_EQ(ArrowFillOf(button), Palette("HomeButtonForegroundPressed"));
+    QTest::mouseRelease(scene.Window(), Qt::LeftButton, {}, CentreOf(button));
+    ExpectNoWarnings(scene);
+}
+
+TEST_F(ControlThemesQml, MenuItemsShowTheMenuLookAndOpenTheirSubMenuBelow)
+{
+    QmlSnapshot scene({400, 200}, Corvanel::Weather::Qml::PrepareEngine);
+    Load(scene, R"(
+    width: 400; height: 200
+    Menu {
+        objectName: "bar"; width: 400
+        MenuItem {
+            objectName: "file"; text: "File"
+            MenuItem { objectName: "open"; text: "Open the saved locations" }
+            MenuItem { objectName: "quit"; text: "Quit" }
+        }
+        MenuItem { objectName: "help"; text: "Help" }
+    })");
+    QQuickItem *bar = scene.Find("bar");
+    QQuickItem *file = scene.Find("file");
+    QQuickItem *help = scene.Find("help");
+    ASSERT_TRUE(bar && file && help);
+    QTest::mouseMove(scene.Window(), QPoint(380, 180));
+    scene.Settle();
+
+    EXPECT_EQ(bar->height(), 30);
+    EXPECT_EQ(qAlpha(ColorOf(bar->property("background").value<QQuickItem *>())), 0);
+    EXPECT_EQ(file->height(), 30) << "as high as the bar";
+    EXPECT_EQ(help->x(), file->x() + file->width()) << "side by side";
+    QQuickItem *header = Child(file, "PART_HeaderPresenter");
+    const QFont font = header->property("font").value<QFont>();
+    EXPECT_EQ(font.pixelSize(), 14);
+    EXPECT_EQ(font.weight(), QFont::Light);
+    EXPECT_EQ(font.family(), Corvanel::Ui::ThemeContext::Current().ForQml(QStringLiteral("Inria")).toString());
+    EXPECT_EQ(header->mapToItem(file, QPointF()).x(), 8) << "the item padding";
+    QQuickItem *layoutRoot = Child(file, "PART_LayoutRoot");
+    EXPECT_EQ(ColorOf(layoutRoot), Palette("MenuFlyoutItemBackground"));
+    EXPECT_EQ(ColorOf(header), Palette("MenuFlyoutItemForeground"));
+
+    // Selected under the pointer; pressed under the pointer.
+    QTest::mouseMove(scene.Window(), CentreOf(file));
+    scene.Settle();
+    EXPECT_EQ(ColorOf(layoutRoot), Palette("MenuFlyoutItemBackgroundPointerOver"));
+    EXPECT_EQ(ColorOf(header), Palette("MenuFlyoutItemForegroundPointerOver"));
+    QTest::mousePress(scene.Window(), Qt::LeftButton, {}, CentreOf(file));
+    scene.Settle();
+    EXPECT_EQ(ColorOf(layoutRoot), Palette("MenuFlyoutItemBackgroundPressed"));
+    EXPECT_EQ(ColorOf(header), Palette("MenuFlyoutItemForegroundPressed"));
+    QTest::mouseRelease(scene.Window(), Qt::LeftButton, {}, CentreOf(file));
+    scene.Settle();
+
+    // The click opened the sub-menu below the item, left edges aligned, at least as wide.
+    EXPECT_TRUE(file->property("isSubMenuOpen").toBool());
+    QObject *popup = file->property("subMenu").value<QObject *>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->property("visible").toBool());
+    auto *frame = popup->property("background").value<QQuickItem *>();
+    const QPointF topLeft = frame->mapToItem(file, QPointF());
+    EXPECT_EQ(topLeft, QPointF(0, file->height()));
+    EXPECT_GE(frame->width(), file->width());
+    QQuickItem *open = Visual(scene.Window()->contentItem(), QStringLiteral("open"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_GE(frame->width(), open->implicitWidth());
+    EXPECT_EQ(open->width(), Visual(scene.Window()->contentItem(), QStringLiteral("quit"))->width());
+    EXPECT_TRUE(file->property("selected").toBool()) << "while its sub-menu is open";
+    scene.SavePng("menu-open.png");
+
+    // A press outside closes it and clears the item's flag.
+    QTest::mouseClick(scene.Window(), Qt::LeftButton, {}, QPoint(380, 180));
+    scene.Settle();
+    EXPECT_FALSE(popup->property("visible").toBool());
+    EXPECT_FALSE(file->property("isSubMenuOpen").toBool());
     ExpectNoWarnings(scene);
 }

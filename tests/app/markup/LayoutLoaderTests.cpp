@@ -1,23 +1,43 @@
 // SPDX-License-Identifier: MIT
+#include "tests/app/views/ShellFixture.h"
+
+#include "app/Controls/ViewTable.h"
 #include "app/Markup/LayoutLoader.h"
 #include "app/Markup/LayoutTable.h"
 #include "app/Qml/QmlEngineSetup.h"
+#include "app/ViewModels/PreferencesViewModel.h"
+#include "ui/Resources/ResourceHost.h"
 #include "ui/Testing/QmlSnapshot.h"
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QXmlStreamReader>
 
 #include <set>
 #include <string>
 
 using namespace Corvanel::Weather::Markup;
+using Corvanel::Ui::Testing::QmlSnapshot;
 
 namespace {
 
 const QString Root = QStringLiteral("avares://Corvanel.Weather/");
+
+// A named item anywhere in the visual tree (what loaders and repeaters make has no QObject parent).
+QQuickItem *FindBelow(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = FindBelow(child, name))
+            return found;
+    }
+    return nullptr;
+}
 
 class LayoutLoaderTest : public ::testing::Test
 {
@@ -111,7 +131,7 @@ TEST_F(LayoutLoaderTest, EveryCallBuildsANewObject)
 {
     const QString addresses[] = {Root + "Theme/Dark.axaml", Root + "Fonts.axaml", Root + "Resources.axaml",
                                  Root + "Styles.axaml", Root + "Controls/RangeIndicator.axaml",
-                                 Root + "Widgets/Pressure/PressureWidget.axaml"};
+                                 Root + "Widgets/Pressure/PressureWidget.axaml", Root + "Views/RootView.axaml"};
     for (const QString &address : addresses) {
         SCOPED_TRACE(address.toStdString());
         const LoadedLayout first = LayoutLoader::TryLoad(&engine, address);
@@ -135,15 +155,11 @@ TEST_F(LayoutLoaderTest, BuildsViewsTilesAndTemplatesFromTheirQml)
     ASSERT_TRUE(tile.Object);
     EXPECT_TRUE(QString::fromLatin1(tile.Object->metaObject()->className()).startsWith("UvWidget"));
 
-    // A view that needs its view model to be built says so; the error reaches the caller.
-    try {
-        LayoutLoader::TryLoad(&engine, Root + "Views/RootView.axaml");
-        ADD_FAILURE() << "the root view was built without its view model";
-    } catch (const LayoutUnavailableError &) {
-        ADD_FAILURE() << "the root view is written";
-    } catch (const std::runtime_error &error) {
-        EXPECT_NE(std::string(error.what()).find("viewModel"), std::string::npos) << error.what();
-    }
+    // A view is built without its view model, which its owner sets afterwards.
+    const LoadedLayout rootView = LayoutLoader::TryLoad(&engine, (Root + "Views/RootView.axaml").toUpper());
+    ASSERT_TRUE(rootView.Object);
+    EXPECT_TRUE(QString::fromLatin1(rootView.Object->metaObject()->className()).startsWith("RootView"));
+    EXPECT_EQ(rootView.Object->property("viewModel").value<QObject *>(), nullptr);
 
     const LoadedLayout basePanel = LayoutLoader::TryLoad(&engine, Root + "Controls/BasePanel.axaml");
     auto *component = qobject_cast<QQmlComponent *>(basePanel.Object.get());
@@ -168,19 +184,66 @@ TEST_F(LayoutLoaderTest, EveryWrittenLayoutCompiles)
     }
 }
 
-// The layouts that are still to be written. Whoever writes one gives its row its QML file and
-// removes it here.
-TEST_F(LayoutLoaderTest, LayoutsNotYetWritten)
+// Every address of the table builds its object, none with a complaint: the views without their
+// view models, and the application object with its resources and style list still empty.
+TEST_F(LayoutLoaderTest, EveryAddressBuildsItsObject)
 {
-    const std::set<std::string> expected = {
-        "App.axaml",
-    };
-    std::set<std::string> missing;
+    QmlSnapshot recorder({1, 1}, Corvanel::Weather::Qml::PrepareEngine);
     for (const Layout &layout : Layouts()) {
-        if (layout.Kind != LayoutKind::Class || layout.Qml != nullptr)
+        SCOPED_TRACE(layout.Path);
+        const LoadedLayout loaded = LayoutLoader::TryLoad(&engine, AddressOf(layout));
+        ASSERT_FALSE(loaded.IsEmpty());
+        if (layout.Kind != LayoutKind::Class)
             continue;
-        missing.insert(layout.Path);
-        EXPECT_THROW(LayoutLoader::TryLoad(&engine, AddressOf(layout)), LayoutUnavailableError) << layout.Path;
+        ASSERT_TRUE(loaded.Object);
+        if (layout.Resource == ResourceLayout::Application) {
+            auto *application = qobject_cast<Corvanel::Ui::ResourceHost *>(loaded.Object.get());
+            ASSERT_NE(application, nullptr);
+            EXPECT_EQ(application->SharedResources(), loaded.Resources);
+            EXPECT_EQ(loaded.Resources->Count(), 0);
+            EXPECT_FALSE(application->FindResource(QStringLiteral("Inria")).has_value());
+            ASSERT_TRUE(loaded.Styles);
+            EXPECT_TRUE(loaded.Styles->isEmpty());
+            continue;
+        }
+        // A QML document's class is named after its file.
+        const QString stem = QFileInfo(QString::fromLatin1(layout.Path)).baseName();
+        EXPECT_TRUE(QString::fromLatin1(loaded.Object->metaObject()->className()).startsWith(stem))
+            << loaded.Object->metaObject()->className();
     }
-    EXPECT_EQ(missing, expected);
+    EXPECT_TRUE(recorder.Warnings().isEmpty()) << recorder.Warnings().join('\n').toStdString();
+}
+
+// What the program does with a view built elsewhere: the view model comes after the view.
+TEST_F(LayoutLoaderTest, AViewBuiltFromItsAddressShowsTheViewModelSetAfterwards)
+{
+    QmlSnapshot recorder({1, 1}, Corvanel::Weather::Qml::PrepareEngine);
+    Corvanel::Weather::Controls::ViewTable::Clear();
+    Corvanel::Weather::Controls::ViewTable::Register(QStringLiteral("TabViewModel"),
+                                                     QUrl(QStringLiteral("qrc:/Tavelo/Views/TabView.qml")));
+    ShellFixture shell(true);
+    LoadedLayout rootView = LayoutLoader::TryLoad(&engine, Root + "Views/RootView.axaml");
+    auto *item = qobject_cast<QQuickItem *>(rootView.Object.get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(FindBelow(item, QStringLiteral("tab_DASHBOARD")), nullptr);
+
+    item->setProperty("viewModel", QVariant::fromValue<QObject *>(shell.Root().get()));
+    EXPECT_NE(FindBelow(item, QStringLiteral("tab_DASHBOARD")), nullptr) << "the router's tab menu";
+    EXPECT_EQ(FindBelow(item, QStringLiteral("location"))->property("text").toString(),
+              QStringLiteral("Shepherdstown, WV, 25443, US [39.4301, -77.80416]"));
+
+    LoadedLayout preferences = LayoutLoader::TryLoad(&engine, Root + "Views/PreferencesView.axaml");
+    auto *page = qobject_cast<QQuickItem *>(preferences.Object.get());
+    ASSERT_NE(page, nullptr);
+    const auto *combo = FindBelow(page, QStringLiteral("refreshCombo"));
+    EXPECT_EQ(combo->property("count").toInt(), 0);
+    page->setProperty("dataContext", QVariant::fromValue<QObject *>(
+                                         shell.provider->GetRequiredService<Corvanel::Weather::ViewModels::PreferencesViewModel>().get()));
+    EXPECT_GT(combo->property("count").toInt(), 0);
+    EXPECT_EQ(FindBelow(page, QStringLiteral("keyButton"))->property("text").toString(), QStringLiteral("Edit"));
+
+    rootView = {};
+    preferences = {};
+    Corvanel::Weather::Controls::ViewTable::Clear();
+    EXPECT_TRUE(recorder.Warnings().isEmpty()) << recorder.Warnings().join('\n').toStdString();
 }

@@ -438,19 +438,23 @@ TEST_F(ViewsTest, TabStripStacksFromTheTopWithAboutAtTheBottomAndShowsTheSelecti
     ExpectNoWarnings();
 }
 
-TEST_F(ViewsTest, CaptionToolTipsOnlyInDesktopModeFollowingAChange)
+// The captions read the desktop mode when the menu is built: a later change shows at the next start.
+TEST_F(ViewsTest, CaptionToolTipsOnlyInDesktopModeAsTheMenuWasBuilt)
 {
-    ShellFixture shell(false);
-    ShellViews views(App::Lifetime::Desktop, shell.Root());
-    QQuickWindow *window = views.Window();
-    Settle(window);
-    QQuickItem *tab = Find(window, "tab_LOCATIONS");
-    QObject *tip = tab->findChild<QObject *>("tabToolTip");
-    ASSERT_NE(tip, nullptr);
-    QTest::mouseMove(window, CentreOf(tab));
-    EXPECT_FALSE(QTest::qWaitFor([&] { return tip->property("visible").toBool(); }, 1000)) << "kiosk";
-    shell.Preferences()->SetIsDesktopMode(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->property("visible").toBool(); }, 3000));
+    for (const bool desktop : {false, true}) {
+        ShellFixture shell(desktop);
+        ShellViews views(App::Lifetime::Desktop, shell.Root());
+        QQuickWindow *window = views.Window();
+        Settle(window);
+        QQuickItem *tab = Find(window, "tab_LOCATIONS");
+        QObject *tip = tab->findChild<QObject *>("tabToolTip");
+        ASSERT_NE(tip, nullptr);
+        shell.Preferences()->SetIsDesktopMode(!desktop);
+        QTest::mouseMove(window, CentreOf(tab));
+        EXPECT_EQ(QTest::qWaitFor([&] { return tip->property("visible").toBool(); }, desktop ? 3000 : 1000), desktop)
+            << (desktop ? "desktop" : "kiosk");
+        QTest::mouseMove(window, {window->width() / 2, window->height() / 2});
+    }
     ExpectNoWarnings();
 }
 

@@ -103,17 +103,15 @@ TEST_F(TabMenu, PollenTabFollowsTheKeyTestAndStaysSelectedWhenHidden)
     EXPECT_EQ(menu->SelectedItem(), pollen);
 }
 
-TEST_F(TabMenu, CaptionsFollowTheDesktopModeAlsoAfterTheMenuIsBuilt)
+TEST_F(TabMenu, CaptionsReadTheDesktopModeOnceWhenTheMenuIsBuilt)
 {
-    preferences->SetIsDesktopMode(false);
-    auto menu = Make();
-    for (const auto &tab : *menu->Tabs())
-        EXPECT_FALSE(tab->ShowTextToolTips()) << tab->Text().toStdString();
-    preferences->SetIsDesktopMode(true);
-    for (const auto &tab : *menu->Tabs())
-        EXPECT_TRUE(tab->ShowTextToolTips()) << tab->Text().toStdString();
-    preferences->SetIsDesktopMode(false);
-    EXPECT_FALSE(menu->Tabs()->At(5)->ShowTextToolTips());
+    for (const bool desktop : {false, true}) {
+        preferences->SetIsDesktopMode(desktop);
+        auto menu = Make();
+        preferences->SetIsDesktopMode(!desktop);
+        for (const auto &tab : *menu->Tabs())
+            EXPECT_EQ(tab->ShowTextToolTips(), desktop) << tab->Text().toStdString();
+    }
 }
 
 TEST_F(TabMenu, ContentIsCreatedOnFirstReadAndKept)
