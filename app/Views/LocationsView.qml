@@ -18,17 +18,11 @@ Item {
     readonly property PreferencesStore prefs: root.dataContext.Preferences
 
     // A text tooltip over a button, shown while the pointer is on it in desktop mode.
-    component TextToolTip: ToolTip {
+    component ButtonToolTip: TextToolTip {
         id: tip
         required property ButtonBase target
-        property string tipText
         parent: tip.target
         visible: root.prefs.ShowTextToolTips && tip.target.hovered
-        delay: 400
-        contentItem: TextBlock {
-            classes: ["dp12"]
-            text: tip.tipText
-        }
     }
 
     GridPanel {
@@ -64,10 +58,10 @@ Item {
                         Element.margin: [0, 0, 20, 0]
                         Element.verticalAlignment: Element.Center
 
-                        TextToolTip {
+                        ButtonToolTip {
                             objectName: "addToolTip"
                             target: addButton
-                            tipText: LocationsPageText.addToolTip
+                            text: LocationsPageText.addToolTip
                         }
                     }
                 }
@@ -138,10 +132,10 @@ Item {
                                         commandParameter: entry.modelData
                                         Element.verticalAlignment: Element.Center
 
-                                        TextToolTip {
+                                        ButtonToolTip {
                                             objectName: "selectToolTip"
                                             target: selectButton
-                                            tipText: LocationsPageText.selectToolTip
+                                            text: LocationsPageText.selectToolTip
                                         }
                                     }
 
@@ -155,10 +149,10 @@ Item {
                                         commandParameter: entry.modelData
                                         Element.verticalAlignment: Element.Center
 
-                                        TextToolTip {
+                                        ButtonToolTip {
                                             objectName: "removeToolTip"
                                             target: removeButton
-                                            tipText: LocationsPageText.removeToolTip
+                                            text: LocationsPageText.removeToolTip
                                         }
                                     }
 

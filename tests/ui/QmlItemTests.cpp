@@ -85,6 +85,7 @@ Item {
     property color dynamicColor: Theme.color("ThemeForegroundColor", Theme.revision)
     property color staticColor: Theme.color("ThemeForegroundColor")
     property color brushColor: Theme.brush("ButtonForeground").color
+    property color dynamicBrushColor: Theme.color("MainWindowTopBackgroundBrush", Theme.revision)
     property string font: Theme.fontFamily("Inria")
     TextBlock { objectName: "text"; text: "x" }
 })qml");
@@ -96,6 +97,7 @@ Item {
     ThemeContext::Current().Host().SetRequestedThemeVariant(ThemeVariant::Light);
     EXPECT_EQ(Rgba(root, "dynamicColor"), 0xFF100423u);
     EXPECT_EQ(Rgba(root, "brushColor"), 0xFF100423u);
+    EXPECT_EQ(Rgba(root, "dynamicBrushColor"), 0xFFFFFFFFu) << "a brush looked up dynamically has its new colour already";
     EXPECT_EQ(Rgba(scene.Find("text"), "foreground"), 0xFF100423u);
     EXPECT_EQ(Rgba(root, "staticColor"), 0xFFFFFFFFu);
     ExpectNoWarnings(scene);

@@ -78,8 +78,12 @@ GridPanel {
             Element.verticalAlignment: Element.Center
             text: "Search"
             command: root.dataContext.SearchCommand
-            ToolTip.visible: search.hovered && (root.dataContext.Preferences ? root.dataContext.Preferences.IsDesktopMode : false)
-            ToolTip.text: "Search for results..."
+
+            TextToolTip {
+                objectName: "searchToolTip"
+                visible: search.hovered && (root.dataContext.Preferences ? root.dataContext.Preferences.IsDesktopMode : false)
+                text: "Search for results..."
+            }
         }
     }
 
