@@ -260,6 +260,16 @@ Item {
     QTest::mouseRelease(scene.Window(), Qt::LeftButton, {}, QPoint(20, 380));
     scene.Settle();
     EXPECT_FALSE(flyout->property("visible").toBool());
+
+    // Escape closes it too, wherever the keyboard focus was when it opened.
+    scene.Window()->requestActivate();
+    anchor->forceActiveFocus();
+    QMetaObject::invokeMethod(flyout, "open");
+    scene.Settle();
+    ASSERT_TRUE(flyout->property("visible").toBool());
+    QTest::keyClick(scene.Window(), Qt::Key_Escape);
+    scene.Settle();
+    EXPECT_FALSE(flyout->property("visible").toBool());
     ExpectNoWarnings(scene);
 }
 
