@@ -37,7 +37,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: parent.height * 0.04
+        height: StatusBarText.bandHeight(root.height)
         viewModel: root.viewModel
     }
 
