@@ -92,7 +92,8 @@ void LocationsViewModel::AddLocation()
     _addLocationModal = modal;
 
     auto cancel = std::make_shared<ModalContentDialogButton>(
-        QStringLiteral("Cancel"), std::make_shared<RelayCommand>([this] { CloseAddLocation(); }), true);
+        QStringLiteral("Cancel"), std::make_shared<RelayCommand>([this] { CloseAddLocation(); }), true,
+        /*isCancel=*/true);
     auto okay = std::make_shared<ModalContentDialogButton>(
         QStringLiteral("Okay"), std::make_shared<RelayCommand>([this] { ConfirmAddLocation(); }),
         modal->SelectedLocation() != nullptr);

@@ -10,7 +10,8 @@
 
 namespace Corvanel::Weather::ViewModels {
 
-// One button of the content modal: its caption, the creator's command and an enabled flag.
+// One button of the content modal: its caption, the creator's command and an enabled flag. The
+// cancelling button (at most one) is also what Escape presses.
 class ModalContentDialogButton : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
@@ -20,14 +21,16 @@ class ModalContentDialogButton : public Corvanel::Extensions::MVVM::V2::ModelBas
 
 public:
     ModalContentDialogButton(QString text, std::shared_ptr<Extensions::MVVM::V2::CommandBase> command,
-                             bool isEnabled);
+                             bool isEnabled, bool isCancel = false);
 
     const QString &Text() const { return _text; }
     Extensions::MVVM::V2::CommandBase *Command() const { return _command.get(); }
+    bool IsCancel() const { return _isCancel; }
 
 private:
     QString _text;
     std::shared_ptr<Extensions::MVVM::V2::CommandBase> _command;
+    bool _isCancel;
 };
 
 } // namespace Corvanel::Weather::ViewModels

@@ -15,4 +15,16 @@ void ModalContentDialogViewModel::SetTitle(QString value)
     SetHasTitle(hasTitle);
 }
 
+void ModalContentDialogViewModel::Cancel()
+{
+    for (const ButtonPointer &button : _buttons->Items()) {
+        if (!button || !button->IsCancel())
+            continue;
+        const QVariant parameter = QVariant::fromValue<QObject *>(button.get());
+        if (button->IsEnabled() && button->Command() && button->Command()->CanExecute(parameter))
+            button->Command()->Execute(parameter);
+        return;
+    }
+}
+
 } // namespace Corvanel::Weather::ViewModels

@@ -35,6 +35,10 @@ public:
 
     ButtonCollection &Buttons() const { return *_buttons; }
 
+    // What Escape does: presses the cancelling button, as a click would (its command with the
+    // button as parameter), when there is one and it is enabled; otherwise nothing.
+    Q_INVOKABLE void Cancel();
+
 private:
     Extensions::MVVM::V2::ObservableCollectionBase *qmlButtons() const { return _buttons.get(); }
 

@@ -63,4 +63,10 @@ Platform::Task<void> ModalDialogViewModel::CloseAsync()
     });
 }
 
+void ModalDialogViewModel::Cancel()
+{
+    if (IsOpen())
+        (void)CloseAsync();
+}
+
 } // namespace Corvanel::Weather::ViewModels

@@ -42,6 +42,8 @@ public:
     Platform::Task<void> ShowAsync(QString title, QString message, std::vector<ButtonPointer> buttons);
     // From any thread: closes and empties the modal on the UI thread.
     Platform::Task<void> CloseAsync();
+    // What Escape does: closes the modal without running any button's action.
+    Q_INVOKABLE void Cancel();
 
     const std::shared_ptr<Extensions::MVVM::V2::IDispatcher> &Dispatcher() const { return _dispatcher; }
 

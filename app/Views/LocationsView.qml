@@ -19,17 +19,11 @@ Item {
     readonly property PreferencesStore prefs: root.dataContext ? root.dataContext.Preferences : null
 
     // A text tooltip over a button, shown while the pointer is on it in desktop mode.
-    component TextToolTip: ToolTip {
+    component ButtonToolTip: TextToolTip {
         id: tip
         required property ButtonBase target
-        property string tipText
         parent: tip.target
         visible: (root.prefs ? root.prefs.ShowTextToolTips : false) && tip.target.hovered
-        delay: 400
-        contentItem: TextBlock {
-            classes: ["dp12"]
-            text: tip.tipText
-        }
     }
 
     GridPanel {
@@ -65,10 +59,10 @@ Item {
                         Element.margin: [0, 0, 20, 0]
                         Element.verticalAlignment: Element.Center
 
-                        TextToolTip {
+                        ButtonToolTip {
                             objectName: "addToolTip"
                             target: addButton
-                            tipText: LocationsPageText.addToolTip
+                            text: LocationsPageText.addToolTip
                         }
                     }
                 }
@@ -139,10 +133,10 @@ Item {
                                         commandParameter: entry.modelData
                                         Element.verticalAlignment: Element.Center
 
-                                        TextToolTip {
+                                        ButtonToolTip {
                                             objectName: "selectToolTip"
                                             target: selectButton
-                                            tipText: LocationsPageText.selectToolTip
+                                            text: LocationsPageText.selectToolTip
                                         }
                                     }
 
@@ -156,10 +150,10 @@ Item {
                                         commandParameter: entry.modelData
                                         Element.verticalAlignment: Element.Center
 
-                                        TextToolTip {
+                                        ButtonToolTip {
                                             objectName: "removeToolTip"
                                             target: removeButton
-                                            tipText: LocationsPageText.removeToolTip
+                                            text: LocationsPageText.removeToolTip
                                         }
                                     }
 

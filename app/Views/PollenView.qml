@@ -118,7 +118,8 @@ ProportionalHeaderView {
         }
     }
 
-    Rectangle {
+    // Takes every press, wheel turn and drag while shown, so the cards under it stay still.
+    InputVeil {
         objectName: "loadingOverlay"
         anchors.fill: parent
         visible: root.viewModel ? root.viewModel.IsLoading : false

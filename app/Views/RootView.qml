@@ -39,7 +39,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: parent.height * 0.04
+        height: StatusBarText.bandHeight(root.height)
         viewModel: root.viewModel
     }
 

@@ -12,4 +12,9 @@ QString StatusBarText::refreshInterval(const QVariant &minutes) const
     return StatusBarTexts::RefreshInterval(minutes.isNull() || !ok ? std::nullopt : std::optional<int>(value));
 }
 
+double StatusBarText::bandHeight(double rootHeight) const
+{
+    return StatusBarTexts::BandHeight(rootHeight);
+}
+
 } // namespace Corvanel::Weather::Views

@@ -8,7 +8,7 @@
 
 namespace Corvanel::Weather::Views {
 
-// The status bar's computed texts for bindings.
+// The status bar's computed texts and size for bindings.
 class StatusBarText : public QObject
 {
     Q_OBJECT
@@ -18,6 +18,8 @@ class StatusBarText : public QObject
 public:
     // Minutes as QML gives them (null while unset) to "15 Minute Refresh", or "-".
     Q_INVOKABLE QString refreshInterval(const QVariant &minutes) const;
+    // The band's height in a root view of that height.
+    Q_INVOKABLE double bandHeight(double rootHeight) const;
 };
 
 } // namespace Corvanel::Weather::Views

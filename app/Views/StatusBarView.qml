@@ -17,73 +17,91 @@ Rectangle {
     readonly property PreferencesStore preferences: root.viewModel ? root.viewModel.PreferencesStore : null
     readonly property bool canRefresh: root.status ? root.status.CanRefresh : false
 
-    color: Theme.color("MainWindowTopBackgroundBrush", Theme.revision)
-    implicitHeight: updated.implicitHeight
+    color: Theme.brush("MainWindowTopBackgroundBrush").color
+    implicitHeight: bar.implicitHeight
 
-    Row {
-        id: updated
-        anchors.left: parent.left
-        anchors.verticalCenter: parent.verticalCenter
+    // Auto, 1 Star, Auto: the location is centred in what the two groups leave between them,
+    // and a location too long for that ends in an ellipsis instead of running into them.
+    GridPanel {
+        id: bar
+        anchors.fill: parent
+        columnDefinitions: "Auto, *, Auto"
 
-        TextBlock {
-            classes: ["bold", "dp12"]
-            text: "Last Updated: "
-            padding: [8, 5, 0, 5]
+        StackPanel {
+            objectName: "updatedGroup"
+            GridPanel.column: 0
+            orientation: Element.Horizontal
+            Element.horizontalAlignment: Element.Left
+
+            TextBlock {
+                classes: ["bold", "dp12"]
+                text: "Last Updated: "
+                Element.margin: [8, 5, 0, 5]
+                Element.horizontalAlignment: Element.Left
+                Element.verticalAlignment: Element.Center
+            }
+            TextBlock {
+                objectName: "lastUpdatedDate"
+                classes: ["semibold", "dp12"]
+                text: Converters.dateTimeFormat(root.status ? root.status.LastUpdated : null, "MM/dd/yyyy") ?? "-"
+                Element.horizontalAlignment: Element.Left
+                Element.verticalAlignment: Element.Center
+            }
+            TextBlock {
+                classes: ["semibold", "dp12"]
+                text: " at "
+                Element.horizontalAlignment: Element.Left
+                Element.verticalAlignment: Element.Center
+            }
+            TextBlock {
+                objectName: "lastUpdatedTime"
+                classes: ["semibold", "dp12"]
+                text: Converters.dateTimeFormat(root.status ? root.status.LastUpdated : null, "hh:mm tt") ?? "-"
+                Element.horizontalAlignment: Element.Left
+                Element.verticalAlignment: Element.Center
+            }
         }
+
         TextBlock {
-            objectName: "lastUpdatedDate"
-            anchors.verticalCenter: parent.verticalCenter
+            objectName: "location"
+            GridPanel.column: 1
             classes: ["semibold", "dp12"]
-            text: Converters.dateTimeFormat(root.status ? root.status.LastUpdated : null, "MM/dd/yyyy") ?? "-"
+            elide: Text.ElideRight
+            text: Converters.addressLocationToDisplayText(root.preferences ? root.preferences.CurrentLocation : null) ?? ""
+            // Equal on both sides, so the centre stays; a trimmed location keeps clear of the groups.
+            Element.margin: [8, 0, 8, 0]
+            Element.horizontalAlignment: Element.Center
+            Element.verticalAlignment: Element.Center
         }
-        TextBlock {
-            anchors.verticalCenter: parent.verticalCenter
-            classes: ["semibold", "dp12"]
-            text: " at "
-        }
-        TextBlock {
-            objectName: "lastUpdatedTime"
-            anchors.verticalCenter: parent.verticalCenter
-            classes: ["semibold", "dp12"]
-            text: Converters.dateTimeFormat(root.status ? root.status.LastUpdated : null, "hh:mm tt") ?? "-"
-        }
-    }
 
-    TextBlock {
-        objectName: "location"
-        anchors.centerIn: parent
-        classes: ["semibold", "dp12"]
-        text: Converters.addressLocationToDisplayText(root.preferences ? root.preferences.CurrentLocation : null) ?? ""
-    }
+        // Keeps its place when hidden; disabled, it lets presses through to what lies below.
+        StackPanel {
+            objectName: "refreshGroup"
+            GridPanel.column: 2
+            orientation: Element.Horizontal
+            enabled: root.canRefresh
+            opacity: Converters.boolToOpacity(root.canRefresh) ?? 0
+            Element.horizontalAlignment: Element.Right
 
-    // Keeps its place when hidden; disabled, it lets presses through to what lies below.
-    Row {
-        objectName: "refreshGroup"
-        anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
-        enabled: root.canRefresh
-        opacity: Converters.boolToOpacity(root.canRefresh) ?? 0
-
-        TextBlock {
-            objectName: "refreshInterval"
-            anchors.verticalCenter: parent.verticalCenter
-            classes: ["semibold", "dp12"]
-            text: StatusBarText.refreshInterval(root.preferences ? root.preferences.SelectedRefreshInterval : null)
-        }
-        Item {
-            width: 8 + refresh.width + 12
-            height: refresh.height
-            anchors.verticalCenter: parent.verticalCenter
+            TextBlock {
+                objectName: "refreshInterval"
+                classes: ["semibold", "dp12"]
+                text: StatusBarText.refreshInterval(root.preferences ? root.preferences.SelectedRefreshInterval : null)
+                Element.horizontalAlignment: Element.Right
+                Element.verticalAlignment: Element.Center
+            }
 
             // The plain button look: transparent in every state; the icon keeps the theme's
             // foreground colour.
             ButtonBase {
                 id: refresh
                 objectName: "refreshButton"
-                x: 8
-                width: 24
-                height: 24
                 command: root.status ? root.status.RefreshCommand : null
+                Element.width: 24
+                Element.height: 24
+                Element.margin: [8, 0, 12, 0]
+                Element.horizontalAlignment: Element.Right
+                Element.verticalAlignment: Element.Center
                 // The theme's padding leaves 12 of the 24 across; the icon keeps its 24 by 24,
                 // centred, so it covers the whole button.
                 contentItem: Item {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Tavelo.Ui
 import Tavelo.Weather
 import Tavelo.Controls
@@ -98,26 +97,14 @@ Item {
                         fillEntireSvg: tab.modelData.FillEntireSvg
                     }
 
-                    T.ToolTip {
+                    TextToolTip {
                         id: tip
                         objectName: "tabToolTip"
                         parent: icon
                         visible: tab.modelData.ShowTextToolTips && hover.containsMouse
-                        delay: 400
                         x: icon.width + 8
                         y: (icon.height - tip.height) / 2
-                        padding: 6
-                        implicitWidth: tip.implicitContentWidth + tip.leftPadding + tip.rightPadding
-                        implicitHeight: tip.implicitContentHeight + tip.topPadding + tip.bottomPadding
-                        contentItem: TextBlock {
-                            classes: ["dp12"]
-                            text: tab.modelData.Text
-                        }
-                        background: Rectangle {
-                            radius: 4
-                            color: Theme.color("ThemeStripBackgroundColor", Theme.revision)
-                            border.color: Theme.color("ThemeBasePanelBorderColor", Theme.revision)
-                        }
+                        text: tab.modelData.Text
                     }
 
                     // Takes the press, so a kiosk window does not start moving under it.

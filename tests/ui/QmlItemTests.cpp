@@ -85,6 +85,7 @@ Item {
     property color dynamicColor: Theme.color("ThemeForegroundColor", Theme.revision)
     property color staticColor: Theme.color("ThemeForegroundColor")
     property color brushColor: Theme.brush("ButtonForeground").color
+    property color dynamicBrushColor: Theme.color("MainWindowTopBackgroundBrush", Theme.revision)
     property string font: Theme.fontFamily("Inria")
     TextBlock { objectName: "text"; text: "x" }
 })qml");
@@ -96,6 +97,7 @@ Item {
     ThemeContext::Current().Host().SetRequestedThemeVariant(ThemeVariant::Light);
     EXPECT_EQ(Rgba(root, "dynamicColor"), 0xFF100423u);
     EXPECT_EQ(Rgba(root, "brushColor"), 0xFF100423u);
+    EXPECT_EQ(Rgba(root, "dynamicBrushColor"), 0xFFFFFFFFu) << "a brush looked up dynamically has its new colour already";
     EXPECT_EQ(Rgba(scene.Find("text"), "foreground"), 0xFF100423u);
     EXPECT_EQ(Rgba(root, "staticColor"), 0xFFFFFFFFu);
     ExpectNoWarnings(scene);
@@ -256,6 +258,16 @@ Item {
 
     QTest::mousePress(scene.Window(), Qt::LeftButton, {}, QPoint(20, 380));
     QTest::mouseRelease(scene.Window(), Qt::LeftButton, {}, QPoint(20, 380));
+    scene.Settle();
+    EXPECT_FALSE(flyout->property("visible").toBool());
+
+    // Escape closes it too, wherever the keyboard focus was when it opened.
+    scene.Window()->requestActivate();
+    anchor->forceActiveFocus();
+    QMetaObject::invokeMethod(flyout, "open");
+    scene.Settle();
+    ASSERT_TRUE(flyout->property("visible").toBool());
+    QTest::keyClick(scene.Window(), Qt::Key_Escape);
     scene.Settle();
     EXPECT_FALSE(flyout->property("visible").toBool());
     ExpectNoWarnings(scene);

@@ -4,8 +4,8 @@ import QtQuick.Templates as T
 import Tavelo.Ui
 
 // The toolkit's flyout with placement Bottom: opens centred under its anchor, closes on a
-// press outside it. It lives in the window's overlay, so a viewbox that scales the anchor
-// does not scale the flyout.
+// press outside it or on Escape. It lives in the window's overlay, so a viewbox that scales
+// the anchor does not scale the flyout.
 T.Popup {
     id: root
 
@@ -14,6 +14,9 @@ T.Popup {
     parent: anchor
     padding: 8
     closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
+    // A popup hears Escape only while it has the keyboard focus: it takes it when it opens and
+    // gives it back when it closes.
+    focus: true
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
 

@@ -21,6 +21,9 @@ Item {
     property var effect: style.Effect ?? null
     property int wrapMode: Text.NoWrap
     property int textAlignment: Text.AlignLeft
+    // The toolkit's text trimming: Text.ElideRight ends a line too long for the block with an
+    // ellipsis; the block still asks for the whole text's width.
+    property int elide: Text.ElideNone
     // Extra pixels between lines, above the font's own line height.
     property real lineSpacing: 0
 
@@ -46,6 +49,7 @@ Item {
         text: root.shadowed ? label.text : ""
         font: label.font
         wrapMode: label.wrapMode
+        elide: label.elide
         lineHeightMode: label.lineHeightMode
         lineHeight: label.lineHeight
         horizontalAlignment: label.horizontalAlignment
@@ -66,6 +70,7 @@ Item {
         font.pixelSize: Math.max(1, Math.round(root.fontSize))
         font.weight: root.fontWeight
         wrapMode: root.wrapMode
+        elide: root.elide
         lineHeightMode: root.lineSpacing > 0 ? Text.FixedHeight : Text.ProportionalHeight
         // The font's own line height comes from C++, so the many texts without extra spacing
         // carry no metrics object.

@@ -12,7 +12,7 @@ Brush *Brush::Following(ResourceHost &host, const QString &colorKey)
     auto *brush = new Brush(QColor(), &host);
     brush->m_colorKey = colorKey;
     brush->Resolve(host);
-    connect(&host, &ResourceHost::ActualThemeVariantChanged, brush, [brush, &host] { brush->Resolve(host); });
+    connect(&host, &ResourceHost::BrushesFollowVariant, brush, [brush, &host] { brush->Resolve(host); });
     return brush;
 }
 

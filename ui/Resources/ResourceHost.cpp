@@ -15,6 +15,7 @@ void ResourceHost::SetRequestedThemeVariant(ThemeVariant variant)
     if (variant == m_variant)
         return;
     m_variant = variant;
+    emit BrushesFollowVariant();
     emit ActualThemeVariantChanged();
 }
 

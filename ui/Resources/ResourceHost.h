@@ -36,6 +36,9 @@ public:
     static std::optional<QColor> ColorOf(const QVariant &value);
 
 signals:
+    // The shared brushes recolour on this, first, so that whatever re-resolves on
+    // ActualThemeVariantChanged reads their new colours.
+    void BrushesFollowVariant();
     void ActualThemeVariantChanged();
 
 private:

@@ -53,7 +53,7 @@ bool DragScrollHandler::eventFilter(QObject *, QEvent *event)
 
 bool DragScrollHandler::Press(bool leftButton, QPointF scenePoint)
 {
-    if (!ScrollViewerAccess::Contains(_viewer, scenePoint))
+    if (!ScrollViewerAccess::ReachesViewer(_viewer, scenePoint))
         return false;
     if (_tracker.Press(leftButton, _viewer->mapFromScene(scenePoint)))
         _viewer->setCursor(Qt::PointingHandCursor);

@@ -12,7 +12,7 @@ bool MouseWheelHandler::eventFilter(QObject *, QEvent *event)
     if (event->type() != QEvent::Wheel || !_viewer)
         return false;
     auto *wheel = static_cast<QWheelEvent *>(event);
-    if (!ScrollViewerAccess::Contains(_viewer, wheel->scenePosition()))
+    if (!ScrollViewerAccess::ReachesViewer(_viewer, wheel->scenePosition()))
         return false;
     const int direction = WheelPaging::Direction(_axis, QPointF(wheel->angleDelta()));
     if (direction != 0)

@@ -19,8 +19,11 @@ struct ScrollViewerAccess
     static double MaxOffset(const QQuickItem *viewer, ScrollAxis axis);
     static double Viewport(const QQuickItem *viewer, ScrollAxis axis);
     static void SetOffset(QQuickItem *viewer, ScrollAxis axis, double offset);
-    // Whether a scene point lies on the viewer as shown.
-    static bool Contains(const QQuickItem *viewer, QPointF scenePoint);
+    // Whether a press or a wheel turn at a scene point reaches the viewer: the point lies on the
+    // viewer as shown, and no item outside it that takes pointer input (a veil, a dialog's
+    // shade, a popup) covers it there. The behaviours watch the window, which sees the pointer
+    // before any item does, so they ask this instead of relying on delivery.
+    static bool ReachesViewer(QQuickItem *viewer, QPointF scenePoint);
 };
 
 } // namespace Corvanel::Weather::Controls::AttachedProperties

@@ -21,6 +21,13 @@ Item {
         anchors.fill: parent
     }
 
+    // Escape, while the dialog is open, presses its cancelling button, where it has one.
+    Shortcut {
+        sequence: "Esc"
+        enabled: root.visible
+        onActivated: root.dataContext.Cancel()
+    }
+
     ModalBox {
         objectName: "contentBox"
         anchors.centerIn: parent

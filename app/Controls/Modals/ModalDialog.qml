@@ -19,6 +19,13 @@ Item {
         anchors.fill: parent
     }
 
+    // Escape, while the dialog is open, closes it without running any button's action.
+    Shortcut {
+        sequence: "Esc"
+        enabled: root.visible
+        onActivated: root.dataContext.Cancel()
+    }
+
     ModalBox {
         objectName: "messageBox"
         anchors.centerIn: parent

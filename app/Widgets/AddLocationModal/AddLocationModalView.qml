@@ -78,8 +78,12 @@ GridPanel {
             Element.verticalAlignment: Element.Center
             text: "Search"
             command: root.dataContext ? root.dataContext.SearchCommand : null
-            ToolTip.visible: search.hovered && (root.preferences ? root.preferences.IsDesktopMode : false)
-            ToolTip.text: "Search for results..."
+
+            TextToolTip {
+                objectName: "searchToolTip"
+                visible: search.hovered && (root.preferences ? root.preferences.IsDesktopMode : false)
+                text: "Search for results..."
+            }
         }
     }
 

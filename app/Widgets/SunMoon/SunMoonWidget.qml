@@ -16,6 +16,27 @@ SunMoonWidgetBase {
     implicitWidth: box.implicitWidth
     implicitHeight: box.implicitHeight
 
+    // An hour label, standing where the rings pass that hour and drawn over them: a small
+    // backing in the tile's own colour, made opaque, keeps the ring strokes out of its text.
+    component HourLabel: TextBlock {
+        id: label
+        z: 1
+        classes: ["dp8", "semibold"]
+
+        Rectangle {
+            objectName: "backing"
+            z: -1
+            x: -2
+            y: -1
+            width: label.width + 4
+            height: label.height + 2
+            radius: 3
+            visible: label.text.length > 0
+            readonly property color tile: Theme.color("ThemeBasePanelBackground", Theme.revision)
+            color: Qt.rgba(tile.r, tile.g, tile.b, 1)
+        }
+    }
+
     Viewbox {
         id: box
         anchors.fill: parent
@@ -36,23 +57,18 @@ SunMoonWidgetBase {
                     Element.horizontalAlignment: Element.Center
                     Element.margin: [0, 4, 0, -8]
 
-                    // The hour labels stand where the rings pass those hours, drawn over them.
-                    TextBlock {
+                    HourLabel {
                         objectName: "twelveMidday"
-                        z: 1
                         GridPanel.row: 0
                         GridPanel.column: 1
-                        classes: ["dp8", "semibold"]
                         text: root.vm.TwelveMidday
                         Element.horizontalAlignment: Element.Center
                         Element.verticalAlignment: Element.Bottom
                     }
-                    TextBlock {
+                    HourLabel {
                         objectName: "sixMorning"
-                        z: 1
                         GridPanel.row: 1
                         GridPanel.column: 0
-                        classes: ["dp8", "semibold"]
                         text: root.vm.SixMorning
                         Element.horizontalAlignment: Element.Right
                         Element.verticalAlignment: Element.Center
@@ -66,22 +82,18 @@ SunMoonWidgetBase {
                         Element.horizontalAlignment: Element.Center
                         Element.verticalAlignment: Element.Center
                     }
-                    TextBlock {
+                    HourLabel {
                         objectName: "sixAfternoon"
-                        z: 1
                         GridPanel.row: 1
                         GridPanel.column: 2
-                        classes: ["dp8", "semibold"]
                         text: root.vm.SixAfternoon
                         Element.horizontalAlignment: Element.Left
                         Element.verticalAlignment: Element.Center
                     }
-                    TextBlock {
+                    HourLabel {
                         objectName: "twelveMidnight"
-                        z: 1
                         GridPanel.row: 2
                         GridPanel.column: 1
-                        classes: ["dp8", "semibold"]
                         text: root.vm.TwelveMidnight
                         Element.horizontalAlignment: Element.Center
                         Element.verticalAlignment: Element.Top

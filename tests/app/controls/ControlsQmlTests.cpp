@@ -403,6 +403,52 @@ Flickable {
     ExpectNoWarnings(scene);
 }
 
+// The behaviours watch the window, so they ask whether the press reaches the viewer: a button
+// inside it still lets a drag start, a veil above it takes the drag (and the wheel turn).
+TEST(ControlsQml, DragAndWheelPagingActOnlyWherePressesReachTheViewer)
+{
+    QmlSnapshot scene(QSize(200, 100));
+    Load(scene, R"qml(
+Item {
+    Flickable {
+        objectName: "strip"
+        width: 200; height: 100
+        contentWidth: 1000; contentX: 500
+        HorizontalDragScrollBehavior.enableDragScroll: true
+        HorizontalMouseWheelBehavior.handleMouseWheel: true
+        MouseArea { x: 500; width: 100; height: 100 }
+    }
+    Rectangle {
+        objectName: "veil"
+        x: 100; width: 100; height: 100; z: 1
+        MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+    }
+})qml");
+    QQuickItem *strip = scene.Find("strip");
+    QQuickWindow *window = scene.Window();
+    const auto drag = [&](int x) {
+        QTest::mousePress(window, Qt::LeftButton, {}, {x, 50});
+        QTest::mouseMove(window, {x - 20, 50});
+        QTest::mouseRelease(window, Qt::LeftButton, {}, {x - 20, 50});
+    };
+    const auto wheel = [&](int x) {
+        QWheelEvent event(QPointF(x, 50), QPointF(x, 50), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &event);
+    };
+    drag(50); // on the button inside the viewer
+    EXPECT_EQ(strip->property("contentX").toDouble(), 520);
+    drag(150); // on the veil
+    EXPECT_EQ(strip->property("contentX").toDouble(), 520);
+    wheel(150);
+    EXPECT_EQ(strip->property("contentX").toDouble(), 520);
+    scene.Find("veil")->setVisible(false);
+    drag(150);
+    EXPECT_EQ(strip->property("contentX").toDouble(), 540);
+    wheel(150);
+    EXPECT_EQ(strip->property("contentX").toDouble(), 740);
+    ExpectNoWarnings(scene);
+}
+
 TEST(ControlsQml, WheelOnTheOtherAxisPagesTheViewer)
 {
     QmlSnapshot scene(QSize(200, 100));

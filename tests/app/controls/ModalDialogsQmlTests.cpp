@@ -274,3 +274,62 @@ TEST_F(ModalDialogs, AddLocationFlowAgainstAFakeSearch)
     EXPECT_EQ(preferences->Locations()->Count(), 3);
     EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
 }
+
+// Escape does what each dialog's cancelling does: the message modal closes without running a
+// button's action; the add-location dialog closes as its "Cancel" does, from the address box
+// too; an open country list takes the first Escape itself.
+TEST_F(ModalDialogs, EscapeCancelsTheOpenDialog)
+{
+    LocationsViewModel locations(
+        preferences, dialogs, factory->CreateLogger(QStringLiteral("Locations")), factory,
+        [](const QString &, const QString &, std::shared_ptr<Platform::ILogger>, const Platform::CancellationToken &) {
+            return Platform::Task<Corvanel::Weather::Services::AddressMatches>::FromResult({});
+        },
+        dispatcher);
+    QmlSnapshot scene({1280, 800}, Corvanel::Weather::Qml::PrepareEngine);
+    ASSERT_TRUE(Load(scene)) << scene.Warnings().join('\n').toStdString();
+    scene.Window()->requestActivate();
+    QTest::keyClick(scene.Window(), Qt::Key_Escape); // nothing open: nothing happens
+
+    int removed = 0;
+    (void)messageModal->ShowAsync(QStringLiteral("Remove Location"), QStringLiteral("Sure?"),
+                                  {Button("Cancel", {}), Button("Okay", [&] {
+                                       ++removed;
+                                       return Platform::Task<void>::CompletedTask();
+                                   })});
+    dispatcher->RunPending();
+    scene.Settle();
+    ASSERT_TRUE(scene.Find(QStringLiteral("messageDialog"))->isVisible());
+    QTest::keyClick(scene.Window(), Qt::Key_Escape);
+    dispatcher->RunPending();
+    scene.Settle();
+    EXPECT_FALSE(messageModal->IsOpen());
+    EXPECT_FALSE(scene.Find(QStringLiteral("messageDialog"))->isVisible());
+    EXPECT_EQ(removed, 0);
+
+    locations.AddLocationCommand()->Execute();
+    scene.Settle();
+    QQuickItem *searchBox = Find(scene, "SearchTextBox");
+    ASSERT_TRUE(searchBox);
+    EXPECT_TRUE(searchBox->hasActiveFocus());
+    for (const char key : std::string("Peoria"))
+        QTest::keyClick(scene.Window(), key);
+    QQuickItem *countries = Find(scene, "countryBox");
+    ASSERT_TRUE(countries);
+    Click(scene, countries);
+    QObject *list = countries->property("popup").value<QObject *>();
+    ASSERT_TRUE(list && list->property("visible").toBool());
+    QTest::keyClick(scene.Window(), Qt::Key_Escape);
+    scene.Settle();
+    EXPECT_FALSE(list->property("visible").toBool());
+    EXPECT_TRUE(contentModal->IsOpen()) << "the first Escape closes only the list";
+
+    QTest::keyClick(scene.Window(), Qt::Key_Escape);
+    scene.Settle();
+    EXPECT_FALSE(contentModal->IsOpen());
+    EXPECT_FALSE(contentModal->Content());
+    EXPECT_EQ(contentModal->Buttons().Count(), 0);
+    EXPECT_FALSE(scene.Find(QStringLiteral("contentDialog"))->isVisible());
+    EXPECT_EQ(preferences->Locations()->Count(), 2);
+    EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
+}

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using Corvanel::Ui::Testing::QmlSnapshot;
@@ -137,6 +139,24 @@ TEST_F(PollenView, ShowsTheNoDataTextTheGroupsOrTheLoadingOverlay)
     EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
 }
 
+namespace {
+
+void Wheel(QmlSnapshot &scene, QPoint at, QPoint delta)
+{
+    QWheelEvent wheel(at, scene.Window()->mapToGlobal(at), {}, delta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(scene.Window(), &wheel);
+}
+
+void Drag(QmlSnapshot &scene, QPoint from, QPoint by)
+{
+    QTest::mousePress(scene.Window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(scene.Window(), from + by * step / 5);
+    QTest::mouseRelease(scene.Window(), Qt::LeftButton, {}, from + by);
+}
+
+} // namespace
+
 TEST_F(PollenView, ManyPlantsScrollWithTheWheelAndADrag)
 {
     QList<PollenItem> trees;
@@ -152,18 +172,32 @@ TEST_F(PollenView, ManyPlantsScrollWithTheWheelAndADrag)
     ASSERT_GT(groups->property("contentHeight").toDouble(), groups->height()); // 40 cards, 6 a row
     const QPoint centre = groups->mapToScene({groups->width() / 2, groups->height() / 2}).toPoint();
 
-    QWheelEvent wheel(centre, scene.Window()->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(scene.Window(), &wheel);
-    scene.Settle();
-    const double afterWheel = groups->property("contentY").toDouble();
-    EXPECT_GT(afterWheel, 0);
+    // While the page loads, its overlay takes every gesture; afterwards each one scrolls.
+    const struct {
+        const char *Gesture;
+        std::function<void()> Run;
+    } gestures[] = {
+        {"a wheel turn", [&] { Wheel(scene, centre, {0, -120}); }},
+        {"a sideways wheel turn (a page)", [&] { Wheel(scene, centre, {-120, 0}); }},
+        {"a drag", [&] { Drag(scene, centre, {0, -100}); }},
+    };
+    const auto still = [&] { return QTest::qWaitFor([&] { return !groups->property("moving").toBool(); }, 3000); };
+    for (const auto &gesture : gestures) {
+        groups->setProperty("contentY", 0);
+        viewModel->SetIsLoading(true);
+        scene.Settle();
+        const double before = groups->property("contentY").toDouble();
+        gesture.Run();
+        scene.Settle();
+        EXPECT_TRUE(still());
+        EXPECT_EQ(groups->property("contentY").toDouble(), before) << gesture.Gesture << " under the overlay";
 
-    QTest::mousePress(scene.Window(), Qt::LeftButton, {}, centre);
-    for (int step = 1; step <= 5; ++step)
-        QTest::mouseMove(scene.Window(), centre - QPoint(0, 20 * step));
-    QTest::mouseRelease(scene.Window(), Qt::LeftButton, {}, centre - QPoint(0, 100));
-    scene.Settle();
-    EXPECT_GT(groups->property("contentY").toDouble(), afterWheel);
+        viewModel->SetIsLoading(false);
+        scene.Settle();
+        gesture.Run();
+        scene.Settle();
+        EXPECT_TRUE(still());
+        EXPECT_GT(groups->property("contentY").toDouble(), before) << gesture.Gesture;
+    }
     EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
 }

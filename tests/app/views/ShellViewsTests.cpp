@@ -293,6 +293,47 @@ TEST_F(ViewsTest, StatusBarShowsTheRefreshTimeLocationAndIntervalAndHidesRefresh
     ExpectNoWarnings();
 }
 
+// The band is the root's 0.04-star row; the location stands centred between the two groups,
+// and one too long for the room between them ends in an ellipsis short of either group.
+TEST_F(ViewsTest, StatusBandTakesItsRowAndCentresTheLocationBetweenItsGroups)
+{
+    ShellFixture shell(true);
+    ShellViews views(App::Lifetime::Desktop, shell.Root());
+    QQuickWindow *window = views.Window();
+    Settle(window);
+    QQuickItem *band = Find(window, "Instance");
+    QQuickItem *left = Find(window, "updatedGroup");
+    QQuickItem *right = Find(window, "refreshGroup");
+    QQuickItem *location = Find(window, "location");
+    ASSERT_TRUE(band && left && right && location);
+    const auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+
+    EXPECT_NEAR(band->height(), 800 * 0.04 / 1.04, 1e-6);
+    EXPECT_NEAR(sceneRect(Find(window, "pages")).top(), sceneRect(band).bottom(), 1e-6);
+    EXPECT_DOUBLE_EQ(sceneRect(right).right(), 1280);
+    EXPECT_NEAR(sceneRect(location).center().x(), (sceneRect(left).right() + sceneRect(right).left()) / 2, 0.5);
+    EXPECT_NEAR(sceneRect(location).center().y(), sceneRect(band).center().y(), 0.5);
+
+    auto far = std::make_shared<Stores::LocationModel>();
+    far->SetCity(QStringLiteral("Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch and the Villages Around It"));
+    far->SetState(QStringLiteral("Isle of Anglesey, Wales, United Kingdom of Great Britain and Northern Ireland"));
+    far->SetZip(QStringLiteral("LL61 5UJ"));
+    far->SetCountry(QStringLiteral("GB"));
+    far->SetLatitude(QStringLiteral("53.2239"));
+    far->SetLongitude(QStringLiteral("-4.1990"));
+    shell.Preferences()->SetCurrentLocation(far);
+    Settle(window);
+    ASSERT_GT(location->implicitWidth(), sceneRect(right).left() - sceneRect(left).right()) << "the case: too long for the room";
+    EXPECT_GE(sceneRect(location).left(), sceneRect(left).right() + 8 - 0.5);
+    EXPECT_LE(sceneRect(location).right(), sceneRect(right).left() - 8 + 0.5);
+    bool elided = false;
+    for (QQuickItem *line : location->childItems())
+        elided = elided || line->property("truncated").toBool();
+    EXPECT_TRUE(elided);
+    SavePng(window, "shell-long-location.png");
+    ExpectNoWarnings();
+}
+
 TEST_F(ViewsTest, LoadingVeilTakesEveryPressWhileLoadingAndIsGoneAfter)
 {
     ShellFixture shell(true);

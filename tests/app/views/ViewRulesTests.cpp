@@ -93,3 +93,11 @@ TEST(StatusBarTexts, TheIntervalInWholeMinutesOrADashWhileUnset)
     EXPECT_EQ(StatusBarTexts::RefreshInterval(90), QStringLiteral("90 Minute Refresh"));
     EXPECT_EQ(StatusBarTexts::RefreshInterval(std::nullopt), QStringLiteral("-"));
 }
+
+TEST(StatusBarTexts, TheBandTakesItsStarShareOfTheRootsHeight)
+{
+    EXPECT_NEAR(StatusBarTexts::BandHeight(800), 30.769, 0.001);
+    EXPECT_NEAR(StatusBarTexts::BandHeight(1040), 40, 1e-9);
+    EXPECT_EQ(StatusBarTexts::BandHeight(0), 0);
+    EXPECT_EQ(StatusBarTexts::BandHeight(-5), 0);
+}

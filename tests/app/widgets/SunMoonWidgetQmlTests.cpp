@@ -3,7 +3,12 @@
 
 #include "app/Widgets/SunMoon/SunMoonWidgetBase.h"
 
+#include "ui/Qml/ThemeContext.h"
+
+#include <QImage>
 #include <QLocale>
+
+#include <cstdlib>
 
 using namespace Corvanel::Weather::Widgets;
 using Corvanel::Weather::Models::Implementation::TimeFormatUnits;
@@ -30,6 +35,33 @@ const char *const Tile = R"qml(SunMoonWidget {
         sunBackgroundColor: Theme.color("ThemeSunMoonBackgroundColor", Theme.revision)
         moonBackgroundColor: Theme.color("ThemeSunMoonBackgroundColor", Theme.revision)
     })qml";
+
+// The pixels inside each hour label's box that have a ring's colour (the sun's fill, the moon's
+// fill or the rings' track): the labels stand where the rings pass, and must stay readable.
+void ExpectNoRingColourUnderTheHourLabels(TileScene &tile, const char *variant)
+{
+    const QImage picture = tile.scene.Window()->grabWindow();
+    QQuickItem *sun = tile.scene.Find(QStringLiteral("SunChart"));
+    QQuickItem *moon = tile.scene.Find(QStringLiteral("MoonChart"));
+    const QColor rings[] = {sun->property("fillColor").value<QColor>(), moon->property("fillColor").value<QColor>(),
+                            sun->property("trackColor").value<QColor>()};
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+    };
+    for (const char *name : {"twelveMidday", "sixMorning", "sixAfternoon", "twelveMidnight"}) {
+        QQuickItem *label = tile.scene.Find(QString::fromLatin1(name));
+        ASSERT_TRUE(label) << name;
+        const QRect box = label->mapRectToScene(QRectF(0, 0, label->width(), label->height())).toRect()
+                              .intersected(picture.rect());
+        ASSERT_FALSE(box.isEmpty()) << name;
+        int ringPixels = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                for (const QColor &ring : rings)
+                    ringPixels += ring.alpha() == 255 && near(picture.pixelColor(x, y), ring) ? 1 : 0;
+        EXPECT_EQ(ringPixels, 0) << variant << ' ' << name;
+    }
+}
 
 class SunMoonTileLayout : public ::testing::Test
 {
@@ -67,6 +99,14 @@ TEST_F(SunMoonTileLayout, ShowsTheDialTimesAndArcsAndFollowsTheClock)
     EXPECT_NEAR(moon->property("value").toDouble(), 11.0 / 24 * 100, 1e-9);
     EXPECT_GT(sun->width(), moon->width()); // the sun's ring lies outside the moon's
     tile.scene.SavePng("sun-moon-tile.png");
+    // The labels stand on the rings, and no ring colour shows inside them.
+    ExpectNoRingColourUnderTheHourLabels(tile, "dark");
+    Corvanel::Ui::ThemeContext::Current().Host().SetRequestedThemeVariant(Corvanel::Ui::ThemeVariant::Light);
+    tile.scene.Settle();
+    tile.scene.SavePng("sun-moon-tile-light.png");
+    ExpectNoRingColourUnderTheHourLabels(tile, "light");
+    Corvanel::Ui::ThemeContext::Current().Host().SetRequestedThemeVariant(Corvanel::Ui::ThemeVariant::Dark);
+    tile.scene.Settle();
 
     tile.Set("timeUnit", 1); // 24 hours, as the preferences give it
     EXPECT_EQ(tile.Text("SunRaiseText"), "07:12");

@@ -71,5 +71,9 @@ TEST_F(UvTileLayout, ShowsTheHoursTextsBandAndAdvice)
     EXPECT_EQ(tile.Text("statusText"), "Low");
     EXPECT_EQ(tile.Text("statusDescription"), UvWidgetViewModel::GetStatusDescription(QStringLiteral("Low")));
     tile.scene.SavePng("uv-tile-flyout.png");
+    // Escape closes it, as a press outside does.
+    QTest::keyClick(tile.scene.Window(), Qt::Key_Escape);
+    tile.scene.Settle();
+    EXPECT_FALSE(flyout->property("visible").toBool());
     EXPECT_TRUE(tile.Warnings().isEmpty()) << tile.Warnings().toStdString();
 }

@@ -137,4 +137,54 @@ TEST(ContentModalTests, TitleAndEnabledFlag)
     EXPECT_EQ(changes, 1);
 }
 
+// Escape in the content modal presses its cancelling button when it can be pressed, and only it.
+TEST(ContentModalTests, CancelPressesOnlyAnEnabledCancellingButton)
+{
+    struct Case
+    {
+        const char *What;
+        bool HasCancel;
+        bool CancelEnabled;
+        bool CancelRuns; // the command's own test
+        int Expected;
+    };
+    const Case cases[] = {
+        {"an enabled cancelling button", true, true, true, 1},
+        {"a disabled cancelling button", true, false, true, 0},
+        {"a command that cannot run", true, true, false, 0},
+        {"no cancelling button", false, true, true, 0},
+    };
+    for (const Case &c : cases) {
+        ModalContentDialogViewModel modal;
+        int okays = 0;
+        int cancels = 0;
+        modal.Buttons().Add(std::make_shared<ModalContentDialogButton>(
+            QStringLiteral("Okay"), std::make_shared<RelayCommand>([&] { ++okays; }), true));
+        modal.Buttons().Add(std::make_shared<ModalContentDialogButton>(
+            QStringLiteral("Cancel"), std::make_shared<RelayCommand>([&] { ++cancels; }, [&] { return c.CancelRuns; }),
+            c.CancelEnabled, c.HasCancel));
+        modal.Cancel();
+        EXPECT_EQ(cancels, c.Expected) << c.What;
+        EXPECT_EQ(okays, 0) << c.What;
+    }
+}
+
+TEST_F(MessageModal, CancelClosesWithoutRunningAnyButton)
+{
+    int runs = 0;
+    const auto count = [&] {
+        ++runs;
+        return Platform::Task<void>::CompletedTask();
+    };
+    (void)modal->ShowAsync(QStringLiteral("Remove Location"), QStringLiteral("Sure?"), {Button("Cancel", count), Button("Okay", count)});
+    dispatcher->RunPending();
+    ASSERT_TRUE(modal->IsOpen());
+    modal->Cancel();
+    dispatcher->RunPending();
+    EXPECT_FALSE(modal->IsOpen());
+    EXPECT_FALSE(modal->HasTitle());
+    EXPECT_EQ(modal->Buttons().Count(), 0);
+    EXPECT_EQ(runs, 0);
+}
+
 } // namespace
