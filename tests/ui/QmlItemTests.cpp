@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Qml/Element.h"
+#include "ui/Qml/StyleText.h"
 #include "ui/Qml/ThemeContext.h"
 #include "ui/Resources/FontFamilies.h"
 #include "ui/Resources/ResourceValues.h"
@@ -379,6 +380,10 @@ Item {
     QQuickItem *card = scene.Find("card");
     ASSERT_TRUE(card);
     EXPECT_DOUBLE_EQ(card->scale(), 1);
+    const auto transition = card->property("scaleTransition").value<StyleTransition>();
+    EXPECT_TRUE(transition.Animated);
+    EXPECT_EQ(transition.Duration, 100);
+    EXPECT_EQ(transition.Easing, QEasingCurve::InOutCirc);
     auto waitForScale = [&](double expected) {
         for (int i = 0; i < 100 && !qFuzzyCompare(card->scale(), expected); ++i)
             QTest::qWait(20);
