@@ -103,8 +103,8 @@ std::vector<QRectF> RectangleStrokePieces(QSizeF size, double thickness, const Q
     // it, each a band one thickness wide that ends in the corner it runs into. In a box thinner
     // than two strokes opposite bands meet, and a dash from the start of a side also takes the
     // corner it leaves, as the stroke covers all of such a box; the overlaps are cut away.
-    const double across1 = w - t, down = h - t;
-    const std::array<double, 4> sides{across1, down, across1, down};
+    const double top = w - t, right = h - t;
+    const std::array<double, 4> sides{top, right, top, right};
     const bool bandsMeet = w < 2 * t || h < 2 * t;
     const auto band = [&](int side, double from, double to) {
         const double start = bandsMeet && from == 0 ? -t : from;
@@ -116,7 +116,7 @@ std::vector<QRectF> RectangleStrokePieces(QSizeF size, double thickness, const Q
         }
     };
     bool full = false;
-    ForEachDash(*pattern, 2 * (across1 + down), [&](double start, double dash) {
+    ForEachDash(*pattern, 2 * (top + right), [&](double start, double dash) {
         double sideStart = 0;
         for (int side = 0; side < 4 && !full; sideStart += sides[side], ++side) {
             const double from = std::max(start, sideStart) - sideStart;
