@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Qml/Element.h"
+#include "ui/Qml/StyleText.h"
 #include "ui/Qml/ThemeContext.h"
 #include "ui/Resources/FontFamilies.h"
 #include "ui/Resources/ResourceValues.h"
@@ -391,6 +392,10 @@ Item {
     QQuickItem *card = scene.Find("card");
     ASSERT_TRUE(card);
     EXPECT_DOUBLE_EQ(card->scale(), 1);
+    const auto transition = card->property("scaleTransition").value<StyleTransition>();
+    EXPECT_TRUE(transition.Animated);
+    EXPECT_EQ(transition.Duration, 100);
+    EXPECT_EQ(transition.Easing, QEasingCurve::InOutCirc);
     auto waitForScale = [&](double expected) {
         for (int i = 0; i < 100 && !qFuzzyCompare(card->scale(), expected); ++i)
             QTest::qWait(20);
@@ -542,7 +547,7 @@ Item {
     ExpectNoWarnings(scene);
 }
 
-// A dashed line is made of rectangles, so a scrolled, clipping viewer hides it like any item.
+// A dashed line is drawn as rectangles, so a scrolled, clipping viewer hides it like any item.
 TEST_F(QmlItems, DashedLineIsDashedAndClippedByAScrolledViewer)
 {
     QmlSnapshot scene({200, 100});
@@ -560,16 +565,13 @@ Rectangle {
     }
 })qml");
     scene.Settle();
-    QQuickItem *line = scene.Find("line");
-    ASSERT_TRUE(line);
-    std::vector<QRectF> dashes;
-    for (QQuickItem *child : line->childItems())
-        if (child->inherits("QQuickRectangle") && child->isVisible() && child->width() == 2 && child->height() == 2)
-            dashes.push_back(InWindow(child));
-    ASSERT_EQ(dashes.size(), 15u) << "2 px dashes every 8 px along 120 px";
-    EXPECT_EQ(dashes.front(), QRectF(0, 70, 2, 2));
-    EXPECT_EQ(dashes.back(), QRectF(112, 70, 2, 2));
-    EXPECT_EQ(scene.Grab().pixelColor(0, 70), QColor(Qt::white));
+    // 2 px dashes every 8 px along 120 px, on rows 70 and 71 only.
+    const QImage shown = scene.Grab();
+    for (int y = 69; y <= 72; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const bool dash = y >= 70 && y <= 71 && x < 120 && x % 8 < 2;
+            ASSERT_EQ(shown.pixelColor(x, y), dash ? QColor(Qt::white) : QColor(Qt::black)) << x << ", " << y;
+        }
 
     scene.Find("viewer")->setProperty("contentY", 40); // the line now stands above the viewer
     scene.Settle();

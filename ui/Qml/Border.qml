@@ -22,16 +22,14 @@ BorderBase {
 
     // A render transform "scale(f)" from the styles, animated when the styles give a
     // transition ("RenderTransform <seconds> <easing>").
-    scale: {
-        const match = /^scale\(([-0-9.]+)\)$/.exec(style.RenderTransform ?? "")
-        return match ? Number(match[1]) : 1
-    }
+    scale: StyleText.scale(root.style.RenderTransform ?? "")
+    readonly property styleTransition scaleTransition: StyleText.transition(root.style.Transitions ?? "", "RenderTransform")
     Behavior on scale {
-        enabled: (root.style.Transitions ?? "").startsWith("RenderTransform")
+        enabled: root.scaleTransition.animated
         NumberAnimation {
-            duration: 1000 * Number((root.style.Transitions ?? "RenderTransform 0").split(" ")[1])
+            duration: root.scaleTransition.duration
             // This qmllint cannot resolve an animation's easing group; the line is right.
-            easing.type: Easing.InOutCirc // qmllint disable
+            easing.type: root.scaleTransition.easing // qmllint disable
         }
     }
 
@@ -40,7 +38,8 @@ BorderBase {
         enabled: root.classes.length > 0
     }
 
-    borderWidth: Array.isArray(borderThickness) ? borderThickness[0] : borderThickness
+    // The line is as wide on every side as on the left.
+    borderWidth: StyleText.thickness(root.borderThickness).left
 
     decoration: Item {
         anchors.fill: parent
