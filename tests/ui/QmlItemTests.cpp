@@ -430,7 +430,7 @@ TEST_F(InstalledResources, BackgroundImageComesThroughTheThemeImageProviderAndFo
     Load(scene, R"qml(
 Image {
     width: 80; height: 48
-    source: Theme.dynamicResource("ThemeBackgroundImage", Theme.revision)
+    source: Theme.image("ThemeBackgroundImage", Theme.revision)
 })qml");
     EXPECT_EQ(scene.Grab().pixel(40, 24), 0xFF102040u);
     ThemeContext::Current().Host().SetRequestedThemeVariant(ThemeVariant::Light);

@@ -9,8 +9,8 @@ StackPanelBase {
     property list<string> classes
     StyledElement.type: "StackPanel"
     StyledElement.classes: root.classes
-    readonly property var style: StyledElement.values
+    readonly property StyleValueSet style: StyledElement.values
 
-    orientation: style.Orientation ?? Element.Vertical
-    spacing: style.Spacing ?? 0
+    orientation: style.HasOrientation ? style.Orientation : Element.Vertical
+    spacing: style.Spacing
 }
