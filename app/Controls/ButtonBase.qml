@@ -2,7 +2,8 @@
 import QtQuick
 import QtQuick.Templates as T
 import Tavelo.Ui
-import Tavelo.Weather
+// This qmllint does not count the attached CommandBinding (root.CommandBinding) as a use.
+import Tavelo.Weather // qmllint disable unused-imports
 
 // The base of every button of the views. `command` and `commandParameter` go through the shared
 // command binding (enabled follows can-execute, a click executes). The button's state reaches the

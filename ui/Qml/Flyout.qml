@@ -13,7 +13,8 @@ T.Popup {
 
     parent: anchor
     padding: 8
-    closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
+    // Qt 6.4's compiler lacks the bitwise or; this binding stays interpreted.
+    closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape // qmllint disable compiler
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
 

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-import QtQuick
 import Tavelo.Ui
 
 // The toolkit's stack panel with its style classes.

@@ -2,7 +2,8 @@
 import QtQuick
 import QtQuick.Templates as T
 import Tavelo.Ui
-import Tavelo.Weather
+// This qmllint does not count the attached CommandBinding (root.CommandBinding) as a use.
+import Tavelo.Weather // qmllint disable unused-imports
 
 // The preferences' radio button: a rounded fill with the caption on the left and the indicator
 // (a 14 ring, an 8 dot) on the right. Checked, the fill takes the checked colour, the plain
