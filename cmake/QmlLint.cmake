@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: MIT
-# cmake -DQMLLINT=<qmllint> -DIMPORT_DIR=<build>/qml "-DROOTS=<folder>|<folder>" -P QmlLint.cmake
+# cmake -DQMLLINT=<qmllint> -DIMPORT_DIR=<build>/qml "-DROOTS=<folder>|<folder>" -DSOURCE_DIR=<source root>
+#       [-DPENDING=<list file>] -P QmlLint.cmake
 # Lints every QML file under the folders, found when the test runs (so a file added later is
-# linted without a new configure), against the project's modules in IMPORT_DIR. Any warning
-# fails.
+# linted without a new configure), against the project's modules in IMPORT_DIR, at the compiler
+# level too (`--compiler warning`: every binding can be compiled ahead of time). A file named in
+# PENDING (source-relative paths, one a line, # comments) is linted at the plain level only
+# until it is clean, and then must leave the list, so the list only shrinks. Any warning fails.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" ROOTS "${ROOTS}")
 set(_files)
@@ -13,13 +16,55 @@ endforeach()
 if(NOT _files)
     message(FATAL_ERROR "No QML files under ${ROOTS}")
 endif()
-set(_failed)
-foreach(_file IN LISTS _files)
-    execute_process(COMMAND "${QMLLINT}" -I "${IMPORT_DIR}" "${_file}"
+
+set(_pending)
+if(PENDING)
+    file(STRINGS "${PENDING}" _lines)
+    foreach(_line IN LISTS _lines)
+        string(STRIP "${_line}" _line)
+        if(_line AND NOT _line MATCHES "^#")
+            if(NOT EXISTS "${SOURCE_DIR}/${_line}")
+                message(FATAL_ERROR "${PENDING} names ${_line}, which does not exist; take it off.")
+            endif()
+            list(APPEND _pending "${SOURCE_DIR}/${_line}")
+        endif()
+    endforeach()
+endif()
+
+function(_lint file result out)
+    execute_process(COMMAND "${QMLLINT}" ${ARGN} -I "${IMPORT_DIR}" "${file}"
                     RESULT_VARIABLE _result OUTPUT_VARIABLE _out ERROR_VARIABLE _out)
     if(NOT _result EQUAL 0 OR _out MATCHES "Warning:")
-        list(APPEND _failed "${_file}")
-        message("${_out}")
+        set(${result} FALSE PARENT_SCOPE)
+    else()
+        set(${result} TRUE PARENT_SCOPE)
+    endif()
+    set(${out} "${_out}" PARENT_SCOPE)
+endfunction()
+
+set(_failed)
+set(_cleaned)
+set(_compiled 0)
+foreach(_file IN LISTS _files)
+    if(_file IN_LIST _pending)
+        _lint("${_file}" _clean _out)
+        if(NOT _clean)
+            list(APPEND _failed "${_file}")
+            message("${_out}")
+            continue()
+        endif()
+        _lint("${_file}" _clean _out --compiler warning)
+        if(_clean)
+            list(APPEND _cleaned "${_file}")
+        endif()
+    else()
+        _lint("${_file}" _clean _out --compiler warning)
+        if(_clean)
+            math(EXPR _compiled "${_compiled} + 1")
+        else()
+            list(APPEND _failed "${_file}")
+            message("${_out}")
+        endif()
     endif()
 endforeach()
 list(LENGTH _files _count)
@@ -27,4 +72,8 @@ if(_failed)
     string(REPLACE ";" "\n  " _list "${_failed}")
     message(FATAL_ERROR "qmllint found warnings in:\n  ${_list}")
 endif()
-message("qmllint: ${_count} files clean")
+if(_cleaned)
+    string(REPLACE ";" "\n  " _list "${_cleaned}")
+    message(FATAL_ERROR "Clean at the compiler level now; take them off ${PENDING}:\n  ${_list}")
+endif()
+message("qmllint: ${_count} files clean, ${_compiled} of them at the compiler level")

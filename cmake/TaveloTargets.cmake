@@ -96,7 +96,8 @@ endfunction()
 
 # tavelo_qml_lint(prefix folder...)
 # The test <prefix>.QmlLint: qmllint over every QML file under the folders (relative to the
-# source root), found when the test runs, against the modules in build/qml; warnings fail it.
+# source root), found when the test runs, against the modules in build/qml, at the compiler
+# level except for the files cmake/QmlLintPending.txt still names; warnings fail it.
 function(tavelo_qml_lint prefix)
     find_program(TAVELO_QMLLINT qmllint HINTS /usr/lib/qt6/bin "${QT6_INSTALL_PREFIX}/bin" REQUIRED)
     set(_roots)
@@ -106,5 +107,6 @@ function(tavelo_qml_lint prefix)
     string(REPLACE ";" "|" _roots "${_roots}")
     add_test(NAME ${prefix}.QmlLint
         COMMAND "${CMAKE_COMMAND}" "-DQMLLINT=${TAVELO_QMLLINT}" "-DIMPORT_DIR=${CMAKE_BINARY_DIR}/qml"
-                "-DROOTS=${_roots}" -P "${PROJECT_SOURCE_DIR}/cmake/QmlLint.cmake")
+                "-DROOTS=${_roots}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                "-DPENDING=${PROJECT_SOURCE_DIR}/cmake/QmlLintPending.txt" -P "${PROJECT_SOURCE_DIR}/cmake/QmlLint.cmake")
 endfunction()

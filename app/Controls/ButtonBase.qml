@@ -2,7 +2,8 @@
 import QtQuick
 import QtQuick.Templates as T
 import Tavelo.Ui
-import Tavelo.Weather
+// This qmllint does not count the attached CommandBinding (root.CommandBinding) as a use.
+import Tavelo.Weather // qmllint disable unused-imports
 
 // The base of every button of the views. `command` and `commandParameter` go through the shared
 // command binding (enabled follows can-execute, a click executes). The button's state reaches the
@@ -19,7 +20,8 @@ T.Button {
     property list<string> classes
     property var command: null
     property var commandParameter
-    readonly property list<string> pseudoClasses: {
+    // Qt 6.4's compiler lacks block-scoped declarations; this binding stays interpreted.
+    readonly property list<string> pseudoClasses: { // qmllint disable compiler
         const states = []
         if (root.hovered)
             states.push("pointerover")
@@ -49,14 +51,12 @@ T.Button {
         theme: root.themeKey
         pseudoClasses: root.pseudoClasses
     }
-    readonly property var themeValues: theme.values
+    readonly property StyleValueSet themeValues: theme.values
     // [left, top, right, bottom]: the style sheet's, else the theme's, else none. A layout that
     // gives a button its own padding sets the four sides (leftPadding ...), which outrank these;
     // `padding` alone does not.
-    readonly property var stylePadding: {
-        const padding = root.style.values.Padding ?? root.themeValues.Padding ?? 0
-        return Array.isArray(padding) ? padding : [padding, padding, padding, padding]
-    }
+    readonly property list<real> stylePadding: root.style.values.HasPadding ? root.style.values.Padding
+                                                                            : root.themeValues.Padding
 
     // The binding is attached only once a command is given, so a button that only handles
     // `clicked` keeps its own `enabled`.
@@ -81,21 +81,19 @@ T.Button {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
 
     background: Rectangle {
-        color: root.presenterStyle.values.Background ?? root.style.values.Background
-               ?? root.themeValues.Background ?? "transparent"
-        border.color: root.presenterStyle.values.BorderBrush ?? root.style.values.BorderBrush
-                      ?? root.themeValues.BorderBrush ?? "transparent"
-        border.width: {
-            const thickness = root.style.values.BorderThickness ?? root.themeValues.BorderThickness ?? 0
-            return Array.isArray(thickness) ? thickness[0] : thickness
-        }
-        radius: root.style.values.CornerRadius ?? root.themeValues.CornerRadius ?? 0
+        color: root.presenterStyle.values.HasBackground ? root.presenterStyle.values.Background
+               : root.style.values.HasBackground ? root.style.values.Background : root.themeValues.Background
+        border.color: root.presenterStyle.values.HasBorderBrush ? root.presenterStyle.values.BorderBrush
+                      : root.style.values.HasBorderBrush ? root.style.values.BorderBrush : root.themeValues.BorderBrush
+        border.width: root.style.values.HasBorderThickness ? root.style.values.BorderThickness[0]
+                                                           : root.themeValues.BorderThickness[0]
+        radius: root.style.values.HasCornerRadius ? root.style.values.CornerRadius : root.themeValues.CornerRadius
     }
 
     contentItem: Text {
         text: root.text
-        color: root.presenterStyle.values.Foreground ?? root.style.values.Foreground
-               ?? root.themeValues.Foreground ?? "transparent"
+        color: root.presenterStyle.values.HasForeground ? root.presenterStyle.values.Foreground
+               : root.style.values.HasForeground ? root.style.values.Foreground : root.themeValues.Foreground
         font.pixelSize: 14
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -31,7 +31,7 @@ StatusIndicatorBase {
             classes: ["dp10", "semibold"]
             text: root.text
             foreground: root.foreground
-            effect: ({ "offsetX": 0, "offsetY": 0, "blurRadius": 3, "color": "#FF000000", "opacity": 1 })
+            effect: DropShadowEffect { blurRadius: 3; color: "#FF000000" }
             textAlignment: Text.AlignHCenter
             Element.margin: [8, 2, 8, 2]
             Element.verticalAlignment: Element.Center

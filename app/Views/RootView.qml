@@ -23,7 +23,7 @@ Item {
         objectName: "backgroundImage"
         anchors.fill: parent
         visible: !root.transparent
-        source: Theme.dynamicResource("ThemeBackgroundImage", Theme.revision) ?? ""
+        source: Theme.image("ThemeBackgroundImage", Theme.revision)
         fillMode: Image.Stretch
     }
 

@@ -32,7 +32,7 @@ void WhatsNewContent::UseEndpoints(QQmlEngine &engine, const Platform::ServiceEn
 
 void WhatsNewContent::SetEndpoints(const Platform::ServiceEndpoints &endpoints)
 {
-    QVariantList blocks = WhatsNewDocument::Blocks(endpoints);
+    WhatsNewBlocks blocks = WhatsNewDocument::Blocks(endpoints);
     if (blocks == _blocks)
         return;
     _blocks = std::move(blocks);
@@ -44,7 +44,7 @@ QString WhatsNewContent::title() const
     return WhatsNewDocument::Title;
 }
 
-QVariantList WhatsNewContent::blocks() const
+WhatsNewBlocks WhatsNewContent::blocks() const
 {
     return _blocks;
 }
@@ -57,6 +57,11 @@ QColor WhatsNewContent::cardBackground(const QString &variant) const
 QColor WhatsNewContent::cardForeground(const QString &variant) const
 {
     return WhatsNewDocument::CardForeground(variant.compare(QLatin1String("Dark"), Qt::CaseInsensitive) == 0);
+}
+
+bool WhatsNewContent::handOver(QObject *item, const WhatsNewBlock &block)
+{
+    return item && item->setProperty("block", QVariant::fromValue(block));
 }
 
 namespace {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/Views/WhatsNewBlocks.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -23,8 +24,8 @@ class WhatsNewContent : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QVariantList blocks READ blocks NOTIFY blocksChanged FINAL)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QList<Corvanel::Weather::Views::WhatsNewBlock> blocks READ blocks NOTIFY blocksChanged FINAL)
 
 public:
     WhatsNewContent();
@@ -36,11 +37,15 @@ public:
     void SetEndpoints(const Platform::ServiceEndpoints &endpoints);
 
     QString title() const;
-    QVariantList blocks() const;
+    WhatsNewBlocks blocks() const;
 
     // The card colours of a theme variant ("Dark" or "Light").
     Q_INVOKABLE QColor cardBackground(const QString &variant) const;
     Q_INVOKABLE QColor cardForeground(const QString &variant) const;
+
+    // Gives a block to the item its kind's component made (each kind's item is of its own type,
+    // all with a `block` property); false for an item without one.
+    Q_INVOKABLE static bool handOver(QObject *item, const Corvanel::Weather::Views::WhatsNewBlock &block);
 
     // Scrolls the nearest scroll viewer around the target (the target itself not counted) so
     // that the target's top stands a fixed gap below the top of the visible area, as far as the
@@ -54,7 +59,7 @@ signals:
     void blocksChanged();
 
 private:
-    QVariantList _blocks;
+    WhatsNewBlocks _blocks;
 };
 
 } // namespace Corvanel::Weather::Views

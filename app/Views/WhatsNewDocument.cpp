@@ -3,7 +3,6 @@
 
 #include "platform/Endpoints/ServiceEndpoints.h"
 
-#include <QVariantMap>
 
 namespace Corvanel::Weather::Views {
 
@@ -13,137 +12,122 @@ namespace {
 
 using Lines = QStringList;
 using Pairs = QList<std::pair<QString, QString>>;
+using Sides = QList<double>;
 
-QVariantList M(double left, double top, double right, double bottom)
+Sides M(double left, double top, double right, double bottom)
 {
     return {left, top, right, bottom};
 }
 
-QVariantMap Block(const char *kind, const QVariantList &margin)
+WhatsNewBlock Block(const char *kind, const Sides &margin)
 {
-    return {{QStringLiteral("kind"), QString::fromLatin1(kind)}, {QStringLiteral("margin"), margin}};
-}
-
-QVariantMap Text(const char *kind, const QString &text, const QString &name, const QVariantList &margin)
-{
-    QVariantMap block = Block(kind, margin);
-    block.insert(QStringLiteral("text"), text);
-    if (!name.isEmpty())
-        block.insert(QStringLiteral("name"), name);
+    WhatsNewBlock block;
+    block.Kind = QString::fromLatin1(kind);
+    block.Margin = margin;
     return block;
 }
 
-QVariantMap Heading(const QString &text, const QString &name = {}, const QVariantList &margin = M(0, 0, 0, 12))
+WhatsNewBlock Text(const char *kind, const QString &text, const QString &name, const Sides &margin)
+{
+    WhatsNewBlock block = Block(kind, margin);
+    block.Text = text;
+    block.Name = name;
+    return block;
+}
+
+WhatsNewBlock Heading(const QString &text, const QString &name = {}, const Sides &margin = M(0, 0, 0, 12))
 {
     return Text("heading", text, name, margin);
 }
 
-QVariantMap SubHeading(const QString &text, const QString &name = {}, const QVariantList &margin = M(0, 0, 0, 6))
+WhatsNewBlock SubHeading(const QString &text, const QString &name = {}, const Sides &margin = M(0, 0, 0, 6))
 {
     return Text("subheading", text, name, margin);
 }
 
-QVariantMap Paragraph(const QString &text, const QVariantList &margin)
+WhatsNewBlock Paragraph(const QString &text, const Sides &margin)
 {
     return Text("paragraph", text, {}, margin);
 }
 
-QVariantMap List(const Lines &lines, const QVariantList &margin = M(12, 0, 0, 14), double spacing = 4)
+WhatsNewBlock List(const Lines &lines, const Sides &margin = M(12, 0, 0, 14), double spacing = 4)
 {
-    QVariantMap block = Block("list", margin);
-    block.insert(QStringLiteral("lines"), lines);
-    block.insert(QStringLiteral("spacing"), spacing);
+    WhatsNewBlock block = Block("list", margin);
+    block.Lines = lines;
+    block.Spacing = spacing;
     return block;
 }
 
 struct ItemsLook
 {
-    QVariantList Margin = M(12, 0, 0, 14);
+    Sides Margin = M(12, 0, 0, 14);
     double Spacing = 4;
-    QVariantList DescriptionMargin = M(20, 0, 0, 4);
-    QVariantList LastDescriptionMargin = M(20, 0, 0, 0);
-    QVariantList LaterTitleMargin = M(0, 0, 0, 0);
+    Sides DescriptionMargin = M(20, 0, 0, 4);
+    Sides LastDescriptionMargin = M(20, 0, 0, 0);
+    Sides LaterTitleMargin = M(0, 0, 0, 0);
 };
 
-QVariantMap Items(const Pairs &pairs, const ItemsLook &look)
+WhatsNewBlock Items(const Pairs &pairs, const ItemsLook &look)
 {
-    QVariantMap block = Block("items", look.Margin);
-    block.insert(QStringLiteral("spacing"), look.Spacing);
-    QVariantList items;
+    WhatsNewBlock block = Block("items", look.Margin);
+    block.Spacing = look.Spacing;
     for (qsizetype i = 0; i < pairs.size(); ++i) {
         const bool last = i + 1 == pairs.size();
-        items.append(QVariantMap{{QStringLiteral("title"), pairs[i].first},
-                                 {QStringLiteral("spacing"), look.Spacing},
-                                 {QStringLiteral("description"), pairs[i].second},
-                                 {QStringLiteral("titleMargin"), i == 0 ? M(0, 0, 0, 0) : look.LaterTitleMargin},
-                                 {QStringLiteral("descriptionMargin"),
-                                  last ? look.LastDescriptionMargin : look.DescriptionMargin}});
+        block.Items.append({pairs[i].first, pairs[i].second, i == 0 ? M(0, 0, 0, 0) : look.LaterTitleMargin,
+                            last ? look.LastDescriptionMargin : look.DescriptionMargin, look.Spacing});
     }
-    block.insert(QStringLiteral("items"), items);
     return block;
 }
 
-QVariantMap Rule(const QVariantList &margin = M(0, 0, 0, 20))
+WhatsNewBlock Rule(const Sides &margin = M(0, 0, 0, 20))
 {
     return Block("rule", margin);
 }
 
 // A card holding a grid: a bold header row, a rule across, then one row per entry; the last
 // column has no gap on its right and the last row none below.
-QVariantMap Table(const QString &columns, const Lines &header, const QList<Lines> &rows)
+WhatsNewBlock Table(const QString &columns, const Lines &header, const QList<Lines> &rows)
 {
-    QVariantMap block = Block("table", M(0, 0, 0, 20));
-    block.insert(QStringLiteral("padding"), M(12, 12, 12, 12));
-    block.insert(QStringLiteral("columns"), columns);
+    WhatsNewBlock block = Block("table", M(0, 0, 0, 20));
+    block.Padding = M(12, 12, 12, 12);
+    block.Columns = columns;
     const auto count = header.size();
-    QVariantList cells;
     auto cell = [&](const QString &text, int row, qsizetype column, bool bold, double bottom) {
         const bool lastColumn = column + 1 == count;
-        cells.append(QVariantMap{{QStringLiteral("text"), text},
-                                 {QStringLiteral("row"), row},
-                                 {QStringLiteral("column"), static_cast<int>(column)},
-                                 {QStringLiteral("bold"), bold},
-                                 {QStringLiteral("margin"), M(0, 0, lastColumn ? 0 : 8, bottom)}});
+        block.Cells.append({text, row, static_cast<int>(column), bold, M(0, 0, lastColumn ? 0 : 8, bottom)});
     };
     for (qsizetype c = 0; c < count; ++c)
         cell(header[c], 0, c, true, 6);
-    block.insert(QStringLiteral("rules"), QVariantList{QVariantMap{{QStringLiteral("row"), 1},
-                                                                   {QStringLiteral("column"), 0},
-                                                                   {QStringLiteral("columnSpan"), static_cast<int>(count)},
-                                                                   {QStringLiteral("margin"), M(0, 0, 0, 6)}}});
+    block.Rules.append({1, 0, static_cast<int>(count), M(0, 0, 0, 6)});
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const bool lastRow = r + 1 == rows.size();
         for (qsizetype c = 0; c < count; ++c)
             cell(rows[r].value(c), static_cast<int>(r) + 2, c, false, lastRow ? 0 : 4);
     }
-    block.insert(QStringLiteral("cells"), cells);
     QStringList definitions;
     for (qsizetype r = 0; r < rows.size() + 2; ++r)
         definitions.append(QStringLiteral("Auto"));
-    block.insert(QStringLiteral("rows"), definitions.join(QStringLiteral(", ")));
+    block.Rows = definitions.join(QStringLiteral(", "));
     return block;
 }
 
-QVariantMap Card(const QString &name, const QString &title, const QString &address, const QString &description,
-                 const Lines &entries, const QVariantList &margin = M(0, 0, 0, 12))
+WhatsNewBlock Card(const QString &name, const QString &title, const QString &address, const QString &description,
+                   const Lines &lines, const Sides &margin = M(0, 0, 0, 12))
 {
-    QVariantMap block = Block("card", margin);
-    block.insert(QStringLiteral("name"), name);
-    block.insert(QStringLiteral("padding"), M(14, 12, 14, 12));
-    block.insert(QStringLiteral("title"), title);
-    block.insert(QStringLiteral("address"), address);
-    block.insert(QStringLiteral("description"), description);
-    block.insert(QStringLiteral("entries"), entries);
+    WhatsNewBlock block = Block("card", margin);
+    block.Name = name;
+    block.Padding = M(14, 12, 14, 12);
+    block.Title = title;
+    block.Address = address;
+    block.Description = description;
+    block.Lines = lines;
     return block;
 }
 
-QVariantMap ContentsBlock()
+WhatsNewBlock ContentsBlock()
 {
-    QVariantList entries;
-    for (const auto &entry : WhatsNewDocument::Contents())
-        entries.append(QVariantMap{{QStringLiteral("text"), entry.Text}, {QStringLiteral("anchor"), entry.Anchor}});
-    QVariantMap block = Block("contents", M(0, 0, 0, 0));
-    block.insert(QStringLiteral("entries"), entries);
+    WhatsNewBlock block = Block("contents", M(0, 0, 0, 0));
+    block.Entries = WhatsNewDocument::Contents();
     return block;
 }
 
@@ -151,9 +135,9 @@ const QString LocalApi = QStringLiteral(
     "The REST API is served on this machine only, over plain HTTP at http://localhost:37001, when it is "
     "enabled in the preferences.");
 
-QVariantList Build(const Platform::ServiceEndpoints &endpoints)
+WhatsNewBlocks Build(const Platform::ServiceEndpoints &endpoints)
 {
-    QVariantList d;
+    WhatsNewBlocks d;
 
     // Table of contents.
     d << Heading(QStringLiteral("Table of Contents"), {}, M(0, 12, 0, 12)) << ContentsBlock() << Rule(M(0, 20, 0, 20));
@@ -450,22 +434,20 @@ const QList<WhatsNewDocument::ContentsEntry> &WhatsNewDocument::Contents()
 QStringList WhatsNewDocument::Anchors()
 {
     QStringList names;
-    for (const auto &block : Blocks()) {
-        const QString name = block.toMap().value(QStringLiteral("name")).toString();
-        if (!name.isEmpty())
-            names.append(name);
-    }
+    for (const auto &block : Blocks())
+        if (!block.Name.isEmpty())
+            names.append(block.Name);
     return names;
 }
 
-QVariantList WhatsNewDocument::Blocks(const Platform::ServiceEndpoints &endpoints)
+WhatsNewBlocks WhatsNewDocument::Blocks(const Platform::ServiceEndpoints &endpoints)
 {
     return Build(endpoints);
 }
 
-const QVariantList &WhatsNewDocument::Blocks()
+const WhatsNewBlocks &WhatsNewDocument::Blocks()
 {
-    static const QVariantList blocks = Build(Platform::ServiceEndpoints::Defaults());
+    static const WhatsNewBlocks blocks = Build(Platform::ServiceEndpoints::Defaults());
     return blocks;
 }
 

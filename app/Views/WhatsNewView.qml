@@ -31,13 +31,13 @@ Item {
         id: contentsBlock
         StackPanel {
             id: contents
-            property var block: ({})
+            property whatsNewBlock block
             Repeater {
                 visible: false
-                model: contents.block.entries ?? []
+                model: contents.block.entries
                 delegate: Button {
                     id: tocButton
-                    required property var modelData
+                    required property whatsNewContentsEntry modelData
                     objectName: "toc_" + tocButton.modelData.anchor
                     padding: 0
                     topPadding: 3
@@ -52,7 +52,7 @@ Item {
                     }
                     HoverHandler {
                         // This qmllint lacks the handlers' cursor property; the line is right.
-                        cursorShape: Qt.PointingHandCursor // qmllint disable
+                        cursorShape: Qt.PointingHandCursor // qmllint disable type compiler
                     }
                     onClicked: WhatsNewContent.jumpTo(tocButton, tocButton.modelData.anchor)
                 }
@@ -63,28 +63,28 @@ Item {
     Component {
         id: headingBlock
         TextBlock {
-            property var block: ({})
+            property whatsNewBlock block
             classes: ["dp18", "bold"]
-            text: block.text ?? ""
+            text: block.text
         }
     }
 
     Component {
         id: subHeadingBlock
         TextBlock {
-            property var block: ({})
+            property whatsNewBlock block
             classes: ["dp16", "bold"]
-            text: block.text ?? ""
+            text: block.text
         }
     }
 
     Component {
         id: paragraphBlock
         TextBlock {
-            property var block: ({})
+            property whatsNewBlock block
             classes: ["dp14"]
             wrapMode: Text.Wrap
-            text: block.text ?? ""
+            text: block.text
         }
     }
 
@@ -92,11 +92,11 @@ Item {
         id: listBlock
         StackPanel {
             id: list
-            property var block: ({})
-            spacing: list.block.spacing ?? 4
+            property whatsNewBlock block
+            spacing: list.block.spacing
             Repeater {
                 visible: false
-                model: list.block.lines ?? []
+                model: list.block.lines
                 delegate: TextBlock {
                     required property string modelData
                     classes: ["dp14"]
@@ -110,14 +110,14 @@ Item {
         id: itemsBlock
         StackPanel {
             id: items
-            property var block: ({})
-            spacing: items.block.spacing ?? 4
+            property whatsNewBlock block
+            spacing: items.block.spacing
             Repeater {
                 visible: false
-                model: items.block.items ?? []
+                model: items.block.items
                 delegate: StackPanel {
                     id: item
-                    required property var modelData
+                    required property whatsNewItem modelData
                     spacing: item.modelData.spacing
                     Element.margin: item.modelData.titleMargin
                     TextBlock {
@@ -138,7 +138,7 @@ Item {
     Component {
         id: ruleBlock
         RectangleShape {
-            property var block: ({})
+            property whatsNewBlock block
             classes: ["separator"]
             // The loader is the panel's child, so the rule's height is its own implicit one.
             implicitHeight: 2
@@ -149,21 +149,21 @@ Item {
         id: tableBlock
         Border {
             id: table
-            property var block: ({})
+            property whatsNewBlock block
             cornerRadius: 6
             borderThickness: 1
             background: WhatsNewContent.cardBackground(Theme.variant)
             borderBrush: WhatsNewContent.cardForeground(Theme.variant)
-            padding: table.block.padding ?? 0
+            padding: table.block.padding
 
             GridPanel {
-                columnDefinitions: table.block.columns ?? ""
-                rowDefinitions: table.block.rows ?? ""
+                columnDefinitions: table.block.columns
+                rowDefinitions: table.block.rows
                 Repeater {
                     visible: false
-                    model: table.block.rules ?? []
+                    model: table.block.rules
                     delegate: RectangleShape {
-                        required property var modelData
+                        required property whatsNewRule modelData
                         classes: ["separator"]
                         GridPanel.row: modelData.row
                         GridPanel.column: modelData.column
@@ -173,9 +173,9 @@ Item {
                 }
                 Repeater {
                     visible: false
-                    model: table.block.cells ?? []
+                    model: table.block.cells
                     delegate: TextBlock {
-                        required property var modelData
+                        required property whatsNewCell modelData
                         classes: modelData.bold ? ["dp14", "bold"] : ["dp14"]
                         text: modelData.text
                         GridPanel.row: modelData.row
@@ -191,12 +191,12 @@ Item {
         id: cardBlock
         Border {
             id: card
-            property var block: ({})
+            property whatsNewBlock block
             cornerRadius: 6
             borderThickness: 1
             background: WhatsNewContent.cardBackground(Theme.variant)
             borderBrush: WhatsNewContent.cardForeground(Theme.variant)
-            padding: card.block.padding ?? 0
+            padding: card.block.padding
 
             StackPanel {
                 spacing: 6
@@ -206,26 +206,26 @@ Item {
                     Element.horizontalAlignment: Element.Left
                     TextBlock {
                         classes: ["dp16", "bold"]
-                        text: card.block.title ?? ""
+                        text: card.block.title
                         Element.verticalAlignment: Element.Center
                     }
                 }
                 TextBlock {
                     classes: ["dp14"]
                     foreground: WhatsNewContent.cardForeground(Theme.variant)
-                    text: card.block.address ?? ""
+                    text: card.block.address
                 }
                 TextBlock {
                     classes: ["dp14"]
                     wrapMode: Text.Wrap
-                    text: card.block.description ?? ""
+                    text: card.block.description
                 }
                 StackPanel {
                     spacing: 3
                     Element.margin: [0, 4, 0, 0]
                     Repeater {
                         visible: false
-                        model: card.block.entries ?? []
+                        model: card.block.lines
                         delegate: TextBlock {
                             required property string modelData
                             classes: ["dp14"]
@@ -300,12 +300,11 @@ Item {
 
                             delegate: Loader {
                                 id: slot
-                                required property var modelData
-                                objectName: slot.modelData.name ?? ""
+                                required property whatsNewBlock modelData
+                                objectName: slot.modelData.name
                                 Element.margin: slot.modelData.margin
                                 // The fixed block never changes, so it is handed over once.
-                                onLoaded: slot.item["block"] = slot.modelData
-
+                                onLoaded: WhatsNewContent.handOver(slot.item, slot.modelData)
                             }
                         }
                     }

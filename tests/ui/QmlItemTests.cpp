@@ -104,6 +104,72 @@ Item {
     ExpectNoWarnings(scene);
 }
 
+// Elements of one type, classes and state read one value set, which the variant recolours in
+// place; a layout's own value still wins over it.
+TEST_F(QmlItems, StyleValuesAreSharedAndFollowTheVariantInPlace)
+{
+    QmlSnapshot scene;
+    QQuickItem *root = Load(scene, R"qml(
+Item {
+    TextBlock { id: a; objectName: "a"; classes: ["smallTitle"]; text: "a" }
+    TextBlock { id: b; objectName: "b"; classes: ["smallTitle"]; text: "b" }
+    TextBlock { objectName: "c"; classes: ["smallTitle", "dp9"]; text: "c" }
+    TextBlock { objectName: "local"; classes: ["smallTitle"]; foreground: "#FF00FF"; text: "d" }
+    property bool shared: a.style === b.style
+})qml");
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(root->property("shared").toBool());
+    QObject *set = scene.Find("a")->property("style").value<QObject *>();
+    ASSERT_TRUE(set);
+    EXPECT_NE(scene.Find("c")->property("style").value<QObject *>(), set);
+    EXPECT_EQ(Rgba(scene.Find("a"), "foreground"), 0xFF8EDEFFu);
+
+    ThemeContext::Current().Host().SetRequestedThemeVariant(ThemeVariant::Light);
+    EXPECT_EQ(scene.Find("a")->property("style").value<QObject *>(), set);
+    EXPECT_EQ(Rgba(scene.Find("a"), "foreground"), 0xFF1C354Du);
+    EXPECT_EQ(Rgba(scene.Find("c"), "foreground"), 0xFF1C354Du);
+    EXPECT_EQ(Rgba(scene.Find("local"), "foreground"), 0xFFFF00FFu);
+    ExpectNoWarnings(scene);
+}
+
+// A key, class or control theme that finds nothing leaves the neutral look and one warning
+// naming it, however often it is asked for.
+TEST_F(QmlItems, UnknownKeysClassesAndThemesAreReportedOnceEach)
+{
+    QmlSnapshot scene;
+    QQuickItem *root = Load(scene, R"qml(
+Item {
+    property color missing: Theme.color("NoSuchColourKey", Theme.revision)
+    property color again: Theme.color("NoSuchColourKey")
+    property var noBrush: Theme.brush("ThemeForegroundColor")
+    property url noImage: Theme.image("NoSuchImageKey")
+    TextBlock { objectName: "misspelt"; classes: ["dp14", "noSuchClass"]; text: "x" }
+    TextBlock { classes: ["noSuchClass"]; text: "y" }
+    RectangleShape { classes: ["dp14"] }
+    ControlThemeValues { id: theme; theme: "NoSuchTheme" }
+    property bool themeEmpty: !theme.values.HasBackground
+})qml");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(qAlpha(Rgba(root, "missing")), 0);
+    EXPECT_EQ(root->property("noBrush").value<QObject *>(), nullptr);
+    EXPECT_TRUE(root->property("noImage").toUrl().isEmpty());
+    EXPECT_EQ(scene.Find("misspelt")->property("fontSize").toDouble(), 14);
+    EXPECT_TRUE(root->property("themeEmpty").toBool());
+    ThemeContext::Current().Host().SetRequestedThemeVariant(ThemeVariant::Light);
+
+    const QStringList warnings = scene.Warnings();
+    const auto count = [&](const char *text) {
+        return std::count_if(warnings.cbegin(), warnings.cend(), [&](const QString &w) { return w.contains(text); });
+    };
+    EXPECT_EQ(count("'NoSuchColourKey' not found"), 1);
+    EXPECT_EQ(count("'ThemeForegroundColor' is not a brush"), 1);
+    EXPECT_EQ(count("'NoSuchImageKey' not found"), 1);
+    EXPECT_EQ(count("No style of 'TextBlock' names the class 'noSuchClass'"), 1);
+    EXPECT_EQ(count("No style of 'Rectangle' names the class 'dp14'"), 1); // a class of another type
+    EXPECT_EQ(count("Control theme 'NoSuchTheme' not found"), 1);
+    EXPECT_EQ(warnings.size(), 6) << warnings.join('\n').toStdString();
+}
+
 TEST_F(QmlItems, GridLaysOutChildrenWhereTheArithmeticSays)
 {
     QmlSnapshot scene;
@@ -447,7 +513,7 @@ TEST_F(InstalledResources, BackgroundImageComesThroughTheThemeImageProviderAndFo
     Load(scene, R"qml(
 Image {
     width: 80; height: 48
-    source: Theme.dynamicResource("ThemeBackgroundImage", Theme.revision)
+    source: Theme.image("ThemeBackgroundImage", Theme.revision)
 })qml");
     EXPECT_EQ(scene.Grab().pixel(40, 24), 0xFF102040u);
     ThemeContext::Current().Host().SetRequestedThemeVariant(ThemeVariant::Light);

@@ -11,14 +11,14 @@ BorderBase {
     StyledElement.type: "Border"
     StyledElement.classes: root.classes
     StyledElement.pseudoClasses: hover.hovered ? ["pointerover"] : []
-    readonly property var style: StyledElement.values
+    readonly property StyleValueSet style: StyledElement.values
 
-    property color background: style.Background ?? "transparent"
-    property color borderBrush: style.BorderBrush ?? "transparent"
-    property var borderThickness: style.BorderThickness ?? 0
-    property real cornerRadius: style.CornerRadius ?? 0
-    property string boxShadow: style.BoxShadow ?? ""
-    readonly property var shadow: Theme.boxShadow(root.boxShadow, root.cornerRadius)
+    property color background: style.Background
+    property color borderBrush: style.BorderBrush
+    property var borderThickness: style.BorderThickness[0]
+    property real cornerRadius: style.CornerRadius
+    property string boxShadow: style.BoxShadow
+    readonly property boxShadowPlacement shadow: Theme.boxShadow(root.boxShadow, root.cornerRadius)
 
     // A render transform "scale(f)" from the styles, animated when the styles give a
     // transition ("RenderTransform <seconds> <easing>").

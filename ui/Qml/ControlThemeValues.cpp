@@ -7,7 +7,11 @@ namespace Corvanel::Ui {
 
 ControlThemeValues::ControlThemeValues(QObject *parent) : QObject(parent)
 {
-    connect(&ThemeContext::Current().Signals(), &ThemeSignals::Changed, this, &ControlThemeValues::Update);
+}
+
+StyleValueSet *ControlThemeValues::values() const
+{
+    return m_set ? m_set : ThemeContext::Current().Sets().Empty();
 }
 
 void ControlThemeValues::setTheme(const QString &theme)
@@ -41,11 +45,10 @@ void ControlThemeValues::Update()
 {
     if (m_theme.isEmpty())
         return;
-    ThemeContext &context = ThemeContext::Current();
-    QVariantMap values = context.ForQml(context.Themes().Resolve(m_theme, m_pseudoClasses, m_target));
-    if (values == m_values)
+    StyleValueSet *set = ThemeContext::Current().Sets().ForControlTheme(m_theme, m_pseudoClasses, m_target);
+    if (set == m_set)
         return;
-    m_values = std::move(values);
+    m_set = set;
     emit valuesChanged();
 }
 

@@ -9,11 +9,11 @@ Item {
     property list<string> classes
     StyledElement.type: "Ellipse"
     StyledElement.classes: root.classes
-    readonly property var style: StyledElement.values
+    readonly property StyleValueSet style: StyledElement.values
 
-    property color fill: style.Fill ?? "transparent"
-    property color stroke: style.Stroke ?? "transparent"
-    property real strokeThickness: style.StrokeThickness ?? 0
+    property color fill: style.Fill
+    property color stroke: style.Stroke
+    property real strokeThickness: style.StrokeThickness
 
     Rectangle {
         // Stays round for a square box; an oblong box gets a rounded rectangle, close enough

@@ -13,7 +13,8 @@ T.Popup {
 
     parent: anchor
     padding: 8
-    closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
+    // Qt 6.4's compiler lacks the bitwise or; this binding stays interpreted.
+    closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape // qmllint disable compiler
     // A popup hears Escape only while it has the keyboard focus: it takes it when it opens and
     // gives it back when it closes.
     focus: true

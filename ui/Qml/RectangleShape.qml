@@ -11,13 +11,13 @@ Item {
     property list<string> classes
     StyledElement.type: "Rectangle"
     StyledElement.classes: root.classes
-    readonly property var style: StyledElement.values
+    readonly property StyleValueSet style: StyledElement.values
 
-    property color fill: style.Fill ?? "transparent"
-    property color stroke: style.Stroke ?? "transparent"
-    property real strokeThickness: style.StrokeThickness ?? 0
-    property var strokeDashArray: style.StrokeDashArray ?? []
-    property real radiusX: style.RadiusX ?? 0
+    property color fill: style.Fill
+    property color stroke: style.Stroke
+    property real strokeThickness: style.StrokeThickness
+    property var strokeDashArray: style.StrokeDashArray
+    property real radiusX: style.RadiusX
 
     Rectangle {
         anchors.fill: parent

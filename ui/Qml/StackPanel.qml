@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-import QtQuick
 import Tavelo.Ui
 
 // The toolkit's stack panel with its style classes.
@@ -9,8 +8,8 @@ StackPanelBase {
     property list<string> classes
     StyledElement.type: "StackPanel"
     StyledElement.classes: root.classes
-    readonly property var style: StyledElement.values
+    readonly property StyleValueSet style: StyledElement.values
 
-    orientation: style.Orientation ?? Element.Vertical
-    spacing: style.Spacing ?? 0
+    orientation: style.HasOrientation ? style.Orientation : Element.Vertical
+    spacing: style.Spacing
 }

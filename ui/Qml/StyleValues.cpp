@@ -7,7 +7,11 @@ namespace Corvanel::Ui {
 
 StyleValues::StyleValues(QObject *parent) : QObject(parent)
 {
-    connect(&ThemeContext::Current().Signals(), &ThemeSignals::Changed, this, &StyleValues::Update);
+}
+
+StyleValueSet *StyleValues::values() const
+{
+    return m_set ? m_set : ThemeContext::Current().Sets().Empty();
 }
 
 void StyleValues::setType(const QString &type)
@@ -50,11 +54,10 @@ void StyleValues::Update()
 {
     if (m_type.isEmpty())
         return;
-    ThemeContext &context = ThemeContext::Current();
-    QVariantMap values = context.ForQml(context.Styles().Resolve(m_type, m_classes, m_pseudoClasses, m_templatePart));
-    if (values == m_values)
+    StyleValueSet *set = ThemeContext::Current().Sets().ForStyle(m_type, m_classes, m_pseudoClasses, m_templatePart);
+    if (set == m_set)
         return;
-    m_values = std::move(values);
+    m_set = set;
     emit valuesChanged();
 }
 

@@ -1,30 +1,32 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ui/Qml/StyleValueSet.h"
+
 #include <QObject>
 #include <QStringList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace Corvanel::Ui {
 
-// The style values of one element for QML: the property names of the toolkit mapped to the
-// values the style list gives them, dynamic resources already resolved against the actual
-// variant (and re-resolved when it changes). A primitive binds each property to its entry,
-// so a value the layout sets replaces the binding, as a local value outranks every style.
+// The style values of one element for QML: the values the style list gives the toolkit's
+// properties, typed (values.Fill, values.HasFill), dynamic resources already resolved against
+// the actual variant (and re-resolved when it changes). A primitive binds each property to its
+// value, so a value the layout sets replaces the binding, as a local value outranks every style.
 class StyleValues : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged)
+    Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged FINAL)
     // QList<QString> is the type QML's list<string> has, so the tools match the two.
-    Q_PROPERTY(QList<QString> classes READ classes WRITE setClasses NOTIFY classesChanged)
-    Q_PROPERTY(QList<QString> pseudoClasses READ pseudoClasses WRITE setPseudoClasses NOTIFY pseudoClassesChanged)
+    Q_PROPERTY(QList<QString> classes READ classes WRITE setClasses NOTIFY classesChanged FINAL)
+    Q_PROPERTY(QList<QString> pseudoClasses READ pseudoClasses WRITE setPseudoClasses NOTIFY pseudoClassesChanged FINAL)
     // Empty for the element itself; otherwise the type of a part inside its template
     // ("ContentPresenter"), as a `/template/` selector names it.
-    Q_PROPERTY(QString templatePart READ templatePart WRITE setTemplatePart NOTIFY templatePartChanged)
-    // A map read by name (style.values.Fill); untyped for the tools, which cannot know its keys.
-    Q_PROPERTY(QVariant values READ qmlValues NOTIFY valuesChanged)
+    Q_PROPERTY(QString templatePart READ templatePart WRITE setTemplatePart NOTIFY templatePartChanged FINAL)
+    // Never null; shared with every element of the same type, classes and state, and changed in
+    // place (its own Changed) when the theme variant changes.
+    Q_PROPERTY(Corvanel::Ui::StyleValueSet *values READ values NOTIFY valuesChanged FINAL)
 
 public:
     explicit StyleValues(QObject *parent = nullptr);
@@ -37,8 +39,7 @@ public:
     void setPseudoClasses(const QStringList &pseudoClasses);
     QString templatePart() const { return m_templatePart; }
     void setTemplatePart(const QString &part);
-    QVariantMap values() const { return m_values; }
-    QVariant qmlValues() const { return m_values; }
+    StyleValueSet *values() const;
 
 signals:
     void typeChanged();
@@ -54,7 +55,7 @@ private:
     QStringList m_classes;
     QStringList m_pseudoClasses;
     QString m_templatePart;
-    QVariantMap m_values;
+    StyleValueSet *m_set = nullptr;
 };
 
 } // namespace Corvanel::Ui

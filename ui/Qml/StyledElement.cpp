@@ -16,7 +16,7 @@ StyledElementAttached::StyledElementAttached(QObject *item)
     connect(&m_style, &StyleValues::classesChanged, this, &StyledElementAttached::classesChanged);
     connect(&m_style, &StyleValues::pseudoClassesChanged, this, &StyledElementAttached::pseudoClassesChanged);
     connect(&m_style, &StyleValues::valuesChanged, this, &StyledElementAttached::valuesChanged);
-    connect(&m_style, &StyleValues::valuesChanged, this, &StyledElementAttached::Apply);
+    connect(&m_style, &StyleValues::valuesChanged, this, &StyledElementAttached::Watch);
     if (m_item) {
         // The layout may have set an opacity before this object existed.
         m_opacityIsLocal = m_item->opacity() != 1;
@@ -24,11 +24,21 @@ StyledElementAttached::StyledElementAttached(QObject *item)
     }
 }
 
+void StyledElementAttached::Watch()
+{
+    // The set changes in place with the theme variant; the element-level values follow it.
+    if (m_watched)
+        disconnect(m_watched, nullptr, this, nullptr);
+    m_watched = m_style.values();
+    connect(m_watched, &StyleValueSet::Changed, this, &StyledElementAttached::Apply);
+    Apply();
+}
+
 void StyledElementAttached::Apply()
 {
     if (!m_item)
         return;
-    const QVariantMap values = m_style.values();
+    const QVariantMap &values = m_style.values()->Values();
     auto *element = qobject_cast<ElementAttached *>(qmlAttachedPropertiesObject<Element>(m_item, true));
     if (element)
         element->SetStyleValues(values);

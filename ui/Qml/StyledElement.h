@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 class QQuickItem;
@@ -20,11 +19,11 @@ class StyledElementAttached : public QObject
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged)
-    Q_PROPERTY(QList<QString> classes READ classes WRITE setClasses NOTIFY classesChanged)
-    Q_PROPERTY(QList<QString> pseudoClasses READ pseudoClasses WRITE setPseudoClasses NOTIFY pseudoClassesChanged)
-    // By name, as the style list writes them: StyledElement.values.Fill.
-    Q_PROPERTY(QVariant values READ values NOTIFY valuesChanged)
+    Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged FINAL)
+    Q_PROPERTY(QList<QString> classes READ classes WRITE setClasses NOTIFY classesChanged FINAL)
+    Q_PROPERTY(QList<QString> pseudoClasses READ pseudoClasses WRITE setPseudoClasses NOTIFY pseudoClassesChanged FINAL)
+    // Under the names the style list writes: StyledElement.values.Fill.
+    Q_PROPERTY(Corvanel::Ui::StyleValueSet *values READ values NOTIFY valuesChanged FINAL)
 
 public:
     explicit StyledElementAttached(QObject *item);
@@ -35,7 +34,7 @@ public:
     void setClasses(const QStringList &classes) { m_style.setClasses(classes); }
     QStringList pseudoClasses() const { return m_style.pseudoClasses(); }
     void setPseudoClasses(const QStringList &pseudoClasses) { m_style.setPseudoClasses(pseudoClasses); }
-    QVariant values() const { return m_style.values(); }
+    StyleValueSet *values() const { return m_style.values(); }
 
 signals:
     void typeChanged();
@@ -44,10 +43,12 @@ signals:
     void valuesChanged();
 
 private:
+    void Watch();
     void Apply();
     void OnOpacityChanged();
 
     StyleValues m_style;
+    QPointer<StyleValueSet> m_watched;
     QPointer<QQuickItem> m_item;
     double m_styleOpacity = 1;
     bool m_opacityIsLocal = false;

@@ -11,14 +11,14 @@ Item {
     property string text
     StyledElement.type: "TextBlock"
     StyledElement.classes: root.classes
-    readonly property var style: StyledElement.values
+    readonly property StyleValueSet style: StyledElement.values
 
-    property real fontSize: style.FontSize ?? 8
-    property color foreground: style.Foreground ?? "transparent"
-    property string fontFamily: style.FontFamily ?? ""
-    property int fontWeight: style.FontWeight ?? Font.Normal
-    property var padding: style.Padding ?? [0, 0, 0, 0]
-    property var effect: style.Effect ?? null
+    property real fontSize: style.HasFontSize ? style.FontSize : 8
+    property color foreground: style.Foreground
+    property string fontFamily: style.FontFamily
+    property int fontWeight: style.HasFontWeight ? style.FontWeight : Font.Normal
+    property var padding: style.Padding
+    property DropShadowEffect effect: style.Effect
     property int wrapMode: Text.NoWrap
     property int textAlignment: Text.AlignLeft
     // The toolkit's text trimming: Text.ElideRight ends a line too long for the block with an

@@ -2,8 +2,10 @@
 #include "ui/Qml/Theme.h"
 
 #include "ui/Qml/ThemeContext.h"
+#include "ui/Qml/ThemeLog.h"
 #include "ui/Drawing/BoxShadow.h"
 #include "ui/Resources/Brush.h"
+#include "ui/Resources/ResourceValues.h"
 
 #include <QFontMetricsF>
 #include <QQmlEngine>
@@ -38,29 +40,60 @@ void Theme::setVariant(const QString &variant)
                                                                                  : ThemeVariant::Default);
 }
 
-QVariant Theme::resource(const QString &key) const
+namespace {
+
+// Reports an entry of another kind than asked for; Lookup reports a missing one.
+void ReportKind(const QString &key, const char *kind)
 {
-    return ThemeContext::Current().ForQml(key);
+    if (ThemeContext::Current().FirstReport(QStringLiteral("kind|") + key))
+        qCWarning(lcTheme, "Resource '%s' is not %s.", qPrintable(key), kind);
 }
 
-QVariant Theme::dynamicResource(const QString &key, int) const
-{
-    return ThemeContext::Current().ForQml(key);
-}
+} // namespace
 
 QColor Theme::color(const QString &key, int) const
 {
-    return ResourceHost::ColorOf(ThemeContext::Current().ForQml(key)).value_or(QColor(Qt::transparent));
+    const std::optional<QVariant> found = ThemeContext::Current().Lookup(key);
+    if (!found)
+        return QColor(Qt::transparent);
+    if (const auto color = ResourceHost::ColorOf(*found))
+        return *color;
+    ReportKind(key, "a colour or brush");
+    return QColor(Qt::transparent);
 }
 
 Brush *Theme::brush(const QString &key) const
 {
-    return qobject_cast<Brush *>(ThemeContext::Current().ForQml(key).value<QObject *>());
+    const std::optional<QVariant> found = ThemeContext::Current().Lookup(key);
+    if (!found)
+        return nullptr;
+    if (auto *brush = qobject_cast<Brush *>(found->value<QObject *>()))
+        return brush;
+    ReportKind(key, "a brush");
+    return nullptr;
 }
 
 QString Theme::fontFamily(const QString &key) const
 {
-    return ThemeContext::Current().ForQml(key).toString();
+    const std::optional<QVariant> found = ThemeContext::Current().Lookup(key);
+    if (!found)
+        return {};
+    if (const auto family = found->value<FontFamilyPtr>())
+        return family->FamilyName;
+    ReportKind(key, "a font family");
+    return {};
+}
+
+QUrl Theme::image(const QString &key, int) const
+{
+    ThemeContext &context = ThemeContext::Current();
+    const std::optional<QVariant> found = context.Lookup(key);
+    if (!found)
+        return {};
+    if (found->metaType() == QMetaType::fromType<BitmapPtr>())
+        return QUrl(context.ForQml(key, *found).toString());
+    ReportKind(key, "a bitmap");
+    return {};
 }
 
 qreal Theme::fontHeight(const QFont &font) const
@@ -68,20 +101,23 @@ qreal Theme::fontHeight(const QFont &font) const
     return QFontMetricsF(font).height();
 }
 
-QVariantMap Theme::boxShadow(const QString &text, qreal cornerRadius) const
+BoxShadowPlacement Theme::boxShadow(const QString &text, qreal cornerRadius) const
 {
     const auto shadow = BoxShadow::Parse(text);
     if (!shadow || shadow->Color.alpha() == 0)
-        return {{QStringLiteral("valid"), false}};
-    const double grow = BoxShadow::Reach(shadow->Blur) + shadow->Spread;
+        return {};
     const QString color = QString::number(shadow->Color.rgba(), 16).rightJustified(8, u'0');
-    return {{QStringLiteral("valid"), true},
-            {QStringLiteral("source"), QStringLiteral("image://boxshadow/%1/%2/%3")
-                                           .arg(shadow->Blur).arg(std::max(0.0, cornerRadius + shadow->Spread)).arg(color)},
-            {QStringLiteral("x"), shadow->OffsetX},
-            {QStringLiteral("y"), shadow->OffsetY},
-            {QStringLiteral("grow"), grow},
-            {QStringLiteral("slice"), BoxShadow::SliceMargin(shadow->Blur, cornerRadius + shadow->Spread)}};
+    BoxShadowPlacement placement;
+    placement.Valid = true;
+    placement.Source = QStringLiteral("image://boxshadow/%1/%2/%3")
+                           .arg(shadow->Blur)
+                           .arg(std::max(0.0, cornerRadius + shadow->Spread))
+                           .arg(color);
+    placement.X = shadow->OffsetX;
+    placement.Y = shadow->OffsetY;
+    placement.Grow = BoxShadow::Reach(shadow->Blur) + shadow->Spread;
+    placement.Slice = BoxShadow::SliceMargin(shadow->Blur, cornerRadius + shadow->Spread);
+    return placement;
 }
 
 } // namespace Corvanel::Ui

@@ -2,6 +2,7 @@
 #include "ui/Qml/ThemeContext.h"
 
 #include "ui/Qml/BoxShadowImageProvider.h"
+#include "ui/Qml/ThemeLog.h"
 #include "ui/Qml/ThemeImageProvider.h"
 #include "ui/Resources/FontFamilies.h"
 #include "ui/Resources/ResourceValues.h"
@@ -9,15 +10,14 @@
 #include "ui/Styles/ApplicationStyles.h"
 #include "ui/Styles/ControlThemes.h"
 
-#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QUrl>
 
 namespace Corvanel::Ui {
 
-namespace {
-
 Q_LOGGING_CATEGORY(lcTheme, "tavelo.ui.theme")
+
+namespace {
 
 std::unique_ptr<ThemeContext> &Slot()
 {
@@ -26,6 +26,19 @@ std::unique_ptr<ThemeContext> &Slot()
 }
 
 } // namespace
+
+ThemeContext::ThemeContext()
+{
+    QObject::connect(&m_signals, &ThemeSignals::Changed, &m_signals, [this] { m_sets.Refresh(); });
+}
+
+bool ThemeContext::FirstReport(const QString &fault)
+{
+    if (m_reported.contains(fault))
+        return false;
+    m_reported.insert(fault);
+    return true;
+}
 
 void ThemeContext::Build(const ApplicationResourceOptions &options)
 {
@@ -59,18 +72,29 @@ void ThemeContext::Install(const ApplicationResourceOptions &options)
     emit slot->m_signals.Changed();
 }
 
-QVariant ThemeContext::ForQml(const QString &key)
+std::optional<QVariant> ThemeContext::Lookup(const QString &key)
 {
     std::optional<QVariant> found;
     try {
         found = m_host->FindResource(key);
     } catch (const std::exception &e) {
-        qCWarning(lcTheme, "Resource '%s' could not be built: %s", qPrintable(key), e.what());
-        return {};
+        if (FirstReport(QStringLiteral("built|") + key))
+            qCWarning(lcTheme, "Resource '%s' could not be built: %s", qPrintable(key), e.what());
+        return std::nullopt;
     }
-    if (!found)
-        return {};
-    const QVariant &value = *found;
+    if (!found && FirstReport(QStringLiteral("missing|") + key))
+        qCWarning(lcTheme, "Resource '%s' not found.", qPrintable(key));
+    return found;
+}
+
+QVariant ThemeContext::ForQml(const QString &key)
+{
+    const std::optional<QVariant> found = Lookup(key);
+    return found ? ForQml(key, *found) : QVariant();
+}
+
+QVariant ThemeContext::ForQml(const QString &key, const QVariant &value)
+{
     if (value.metaType() == QMetaType::fromType<Thickness>())
         return value.value<Thickness>().ToList();
     if (const auto family = value.value<FontFamilyPtr>())
@@ -95,14 +119,6 @@ QVariant ThemeContext::ForQml(const QVariant &styleValue)
     }
     if (styleValue.metaType() == QMetaType::fromType<Thickness>())
         return styleValue.value<Thickness>().ToList();
-    if (styleValue.metaType() == QMetaType::fromType<DropShadowEffect>()) {
-        const auto shadow = styleValue.value<DropShadowEffect>();
-        return QVariantMap{{QStringLiteral("blurRadius"), shadow.BlurRadius},
-                           {QStringLiteral("color"), shadow.Color},
-                           {QStringLiteral("offsetX"), shadow.OffsetX},
-                           {QStringLiteral("offsetY"), shadow.OffsetY},
-                           {QStringLiteral("opacity"), shadow.Opacity}};
-    }
     return styleValue;
 }
 

@@ -13,8 +13,8 @@ class ResourceHost;
 class Brush : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QColor color READ color NOTIFY colorChanged)
-    Q_PROPERTY(double opacity READ opacity CONSTANT)
+    Q_PROPERTY(QColor color READ color NOTIFY colorChanged FINAL)
+    Q_PROPERTY(double opacity READ opacity CONSTANT FINAL)
 
 public:
     explicit Brush(QColor color, QObject *parent = nullptr);

@@ -28,6 +28,16 @@ void StyleResolver::AddStyles(const StyleSheet &styles)
 {
     m_styles.append(styles);
     m_cache.clear();
+    ++m_generation;
+}
+
+bool StyleResolver::NamesClass(const QString &controlType, const QString &className) const
+{
+    for (const Style &style : m_styles)
+        for (const StyleSelector &selector : style.Selectors)
+            if ((controlType.isEmpty() || selector.Type == controlType) && selector.Classes.contains(className))
+                return true;
+    return false;
 }
 
 const ResolvedStyle &StyleResolver::Resolve(const QString &controlType, const QStringList &classes,

@@ -31,10 +31,17 @@ public:
     const ResolvedStyle &Resolve(const QString &controlType, const QStringList &classes,
                                  const QStringList &pseudoClasses = {}, const QString &templatePart = {});
 
+    // Whether a selector of that control type (empty: of any type) names the class. A class
+    // that none names styles nothing, which is most likely a misspelling.
+    bool NamesClass(const QString &controlType, const QString &className) const;
+    // Changes whenever styles are added, so that users of earlier results can tell.
+    int Generation() const { return m_generation; }
+
     qsizetype CacheSize() const { return m_cache.size(); }
 
 private:
     QList<Style> m_styles;
+    int m_generation = 0;
     QHash<QString, std::shared_ptr<const ResolvedStyle>> m_cache;
 };
 

@@ -18,7 +18,7 @@ Item {
     Image {
         anchors.fill: parent
         anchors.margins: root.cornerRadius / 5
-        source: Theme.dynamicResource("ThemeBackgroundImage", Theme.revision) ?? ""
+        source: Theme.image("ThemeBackgroundImage", Theme.revision)
         fillMode: Image.PreserveAspectCrop
         clip: true
     }

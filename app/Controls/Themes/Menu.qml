@@ -12,7 +12,8 @@ T.Control {
     readonly property ControlThemeValues theme: ControlThemeValues { theme: "Menu" }
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
-    implicitHeight: root.theme.values.Height ?? (implicitContentHeight + topPadding + bottomPadding)
+    implicitHeight: root.theme.values.HasHeight ? root.theme.values.Height
+                                                : implicitContentHeight + topPadding + bottomPadding
 
     // Made here rather than in the deferred contentItem, so the items can be aliased to it.
     readonly property StackPanel presenter: StackPanel {
@@ -22,7 +23,7 @@ T.Control {
     }
 
     background: Rectangle {
-        color: root.theme.values.Background ?? "transparent"
+        color: root.theme.values.Background
     }
     contentItem: root.presenter
 }

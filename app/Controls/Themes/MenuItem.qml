@@ -17,7 +17,8 @@ T.AbstractButton {
     property bool isSubMenuOpen: false
     readonly property bool hasSubMenu: itemsPresenter.children.length > 0
     readonly property bool selected: root.hovered || root.isSubMenuOpen
-    readonly property list<string> pseudoClasses: {
+    // Qt 6.4's compiler lacks block-scoped declarations; this binding stays interpreted.
+    readonly property list<string> pseudoClasses: { // qmllint disable compiler
         const states = []
         if (root.selected)
             states.push("selected")
@@ -42,7 +43,7 @@ T.AbstractButton {
         target: "PART_HeaderPresenter"
     }
     // [left, top, right, bottom] around the header.
-    readonly property var itemPadding: root.theme.values.Padding ?? [0, 0, 0, 0]
+    readonly property list<real> itemPadding: root.theme.values.Padding
 
     hoverEnabled: true
     leftPadding: root.itemPadding[0]
@@ -57,16 +58,17 @@ T.AbstractButton {
 
     background: Rectangle {
         objectName: "PART_LayoutRoot"
-        color: root.layoutRootState.values.Background ?? root.theme.values.Background ?? "transparent"
+        color: root.layoutRootState.values.HasBackground ? root.layoutRootState.values.Background
+                                                         : root.theme.values.Background
     }
 
     contentItem: Text {
         objectName: "PART_HeaderPresenter"
         text: root.text
-        color: root.headerState.values.Foreground ?? root.theme.values.Foreground ?? "transparent"
-        font.family: root.theme.values.FontFamily ?? ""
-        font.weight: root.theme.values.FontWeight ?? Font.Normal
-        font.pixelSize: root.theme.values.FontSize ?? 14
+        color: root.headerState.values.HasForeground ? root.headerState.values.Foreground : root.theme.values.Foreground
+        font.family: root.theme.values.FontFamily
+        font.weight: root.theme.values.HasFontWeight ? root.theme.values.FontWeight : Font.Normal
+        font.pixelSize: root.theme.values.HasFontSize ? root.theme.values.FontSize : 14
         verticalAlignment: Text.AlignVCenter
     }
 
@@ -83,7 +85,8 @@ T.AbstractButton {
         implicitHeight: Math.max(32, implicitContentHeight + topPadding + bottomPadding)
         topPadding: 2
         bottomPadding: 2
-        closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
+        // Qt 6.4's compiler lacks the bitwise or; this binding stays interpreted.
+        closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape // qmllint disable compiler
         onClosed: root.isSubMenuOpen = false
 
         background: Rectangle {

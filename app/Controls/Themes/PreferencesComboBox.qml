@@ -13,15 +13,15 @@ import Tavelo.Ui
 T.ComboBox {
     id: root
 
-    readonly property var themeValues: theme.values
+    readonly property StyleValueSet themeValues: theme.values
     ControlThemeValues { id: theme; theme: "PreferencesComboBox" }
 
-    property color backgroundColor: root.themeValues.Background ?? "transparent"
-    property color foregroundColor: root.themeValues.Foreground ?? "transparent"
-    property real cornerRadius: root.themeValues.CornerRadius ?? 0
-    property real fontSize: root.themeValues.FontSize ?? 16
-    readonly property var boxPadding: root.themeValues.Padding ?? [0, 0, 0, 0]
-    readonly property real minimumWidth: root.themeValues.MinWidth ?? 0
+    property color backgroundColor: root.themeValues.Background
+    property color foregroundColor: root.themeValues.Foreground
+    property real cornerRadius: root.themeValues.CornerRadius
+    property real fontSize: root.themeValues.HasFontSize ? root.themeValues.FontSize : 16
+    readonly property list<real> boxPadding: root.themeValues.Padding
+    readonly property real minimumWidth: root.themeValues.MinWidth
     readonly property real chevronColumnWidth: 24
 
     leftPadding: boxPadding[0]
@@ -38,8 +38,8 @@ T.ComboBox {
     MouseArea {
         objectName: "cursor"
         anchors.fill: parent
-        acceptedButtons: Qt.NoButton // qmllint disable
-        cursorShape: root.themeValues.Cursor === "Hand" ? Qt.PointingHandCursor : Qt.ArrowCursor // qmllint disable
+        acceptedButtons: Qt.NoButton // qmllint disable type compiler
+        cursorShape: root.themeValues.Cursor === "Hand" ? Qt.PointingHandCursor : Qt.ArrowCursor // qmllint disable type compiler
     }
 
     background: Rectangle {
@@ -78,7 +78,8 @@ T.ComboBox {
         id: item
         required property var modelData
         required property int index
-        readonly property list<string> pseudoClasses: {
+        // Qt 6.4's compiler lacks block-scoped declarations; this binding stays interpreted.
+        readonly property list<string> pseudoClasses: { // qmllint disable compiler
             const states = []
             if (item.hovered)
                 states.push("pointerover")
@@ -89,7 +90,7 @@ T.ComboBox {
             return states
         }
         ControlThemeValues { id: itemState; theme: "PreferencesComboBoxItem"; pseudoClasses: item.pseudoClasses }
-        readonly property var itemPadding: itemState.values.Padding ?? [0, 0, 0, 0]
+        readonly property list<real> itemPadding: itemState.values.Padding
 
         objectName: "item" + index
         width: ListView.view ? ListView.view.width : implicitWidth
@@ -99,11 +100,11 @@ T.ComboBox {
         rightPadding: itemPadding[2]
         bottomPadding: itemPadding[3]
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
-        implicitHeight: Math.max(itemState.values.MinHeight ?? 0, implicitContentHeight + topPadding + bottomPadding)
+        implicitHeight: Math.max(itemState.values.MinHeight, implicitContentHeight + topPadding + bottomPadding)
 
         background: Rectangle {
             objectName: "itemBackground"
-            color: itemState.values.Background ?? "transparent"
+            color: itemState.values.Background
         }
         // The item text template keeps its own colour in every state.
         contentItem: Text {
@@ -122,7 +123,8 @@ T.ComboBox {
         // Values the desktop toolkit's menu theme would give, chosen to match the look.
         padding: 2
         implicitHeight: implicitContentHeight + topPadding + bottomPadding
-        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+        // Qt 6.4's compiler lacks the bitwise or; this binding stays interpreted.
+        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside // qmllint disable compiler
 
         background: Rectangle {
             color: Theme.color("MenuFlyoutPresenterBackground", Theme.revision)
@@ -134,7 +136,7 @@ T.ComboBox {
             clip: true
             implicitHeight: contentHeight
             // This qmllint does not know the instance model's type; the line is right.
-            model: root.popup.visible ? root.delegateModel : null // qmllint disable
+            model: root.popup.visible ? root.delegateModel : null // qmllint disable type compiler
             currentIndex: root.highlightedIndex
         }
     }

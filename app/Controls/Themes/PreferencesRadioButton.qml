@@ -2,7 +2,8 @@
 import QtQuick
 import QtQuick.Templates as T
 import Tavelo.Ui
-import Tavelo.Weather
+// This qmllint does not count the attached CommandBinding (root.CommandBinding) as a use.
+import Tavelo.Weather // qmllint disable unused-imports
 
 // The preferences' radio button: a rounded fill with the caption on the left and the indicator
 // (a 14 ring, an 8 dot) on the right. Checked, the fill takes the checked colour, the plain
@@ -16,7 +17,8 @@ T.RadioButton {
     property var command: null
     property var commandParameter
 
-    readonly property list<string> pseudoClasses: {
+    // Qt 6.4's compiler lacks block-scoped declarations; this binding stays interpreted.
+    readonly property list<string> pseudoClasses: { // qmllint disable compiler
         const states = []
         if (root.hovered)
             states.push("pointerover")
@@ -30,19 +32,19 @@ T.RadioButton {
             states.push("focus")
         return states
     }
-    readonly property var themeValues: theme.values
+    readonly property StyleValueSet themeValues: theme.values
     ControlThemeValues { id: theme; theme: root.themeKey; pseudoClasses: root.pseudoClasses }
     ControlThemeValues { id: rootBorderState; theme: root.themeKey; pseudoClasses: root.pseudoClasses; target: "RootBorder" }
     ControlThemeValues { id: outerState; theme: root.themeKey; pseudoClasses: root.pseudoClasses; target: "OuterEllipse" }
     ControlThemeValues { id: checkOuterState; theme: root.themeKey; pseudoClasses: root.pseudoClasses; target: "CheckOuterEllipse" }
     ControlThemeValues { id: glyphState; theme: root.themeKey; pseudoClasses: root.pseudoClasses; target: "CheckGlyph" }
 
-    property color backgroundColor: root.themeValues.Background ?? "transparent"
-    property color foregroundColor: root.themeValues.Foreground ?? "transparent"
-    property real cornerRadius: root.themeValues.CornerRadius ?? 0
-    property real fontSize: root.themeValues.FontSize ?? 16
-    property var contentPadding: root.themeValues.Padding ?? [0, 0, 0, 0]
-    readonly property real minimumWidth: root.themeValues.MinWidth ?? 0
+    property color backgroundColor: root.themeValues.Background
+    property color foregroundColor: root.themeValues.Foreground
+    property real cornerRadius: root.themeValues.CornerRadius
+    property real fontSize: root.themeValues.HasFontSize ? root.themeValues.FontSize : 16
+    property var contentPadding: root.themeValues.Padding
+    readonly property real minimumWidth: root.themeValues.MinWidth
 
     // The inner grid keeps 14 left and right and 6 above and below from the fill.
     readonly property var gridMargin: [14, 6, 14, 6]
@@ -77,13 +79,13 @@ T.RadioButton {
     MouseArea {
         objectName: "cursor"
         anchors.fill: parent
-        acceptedButtons: Qt.NoButton // qmllint disable
-        cursorShape: root.themeValues.Cursor === "Hand" ? Qt.PointingHandCursor : Qt.ArrowCursor // qmllint disable
+        acceptedButtons: Qt.NoButton // qmllint disable type compiler
+        cursorShape: root.themeValues.Cursor === "Hand" ? Qt.PointingHandCursor : Qt.ArrowCursor // qmllint disable type compiler
     }
 
     background: Rectangle {
         objectName: "RootBorder"
-        color: rootBorderState.values.Background ?? root.backgroundColor
+        color: rootBorderState.values.HasBackground ? rootBorderState.values.Background : root.backgroundColor
         radius: root.cornerRadius
     }
 
@@ -98,10 +100,10 @@ T.RadioButton {
             objectName: "OuterEllipse"
             anchors.centerIn: parent
             width: 14; height: 14; radius: 7
-            color: root.themeValues.RingFill ?? "transparent"
+            color: root.themeValues.RingFill
             border.color: Theme.color("ThemeRadioButtonOuterEllipseStroke", Theme.revision)
-            border.width: root.themeValues.RingThickness ?? 1
-            opacity: outerState.values.Opacity ?? 1
+            border.width: root.themeValues.HasRingThickness ? root.themeValues.RingThickness : 1
+            opacity: outerState.values.HasOpacity ? outerState.values.Opacity : 1
         }
         Rectangle {
             objectName: "CheckOuterEllipse"
@@ -109,16 +111,16 @@ T.RadioButton {
             width: 14; height: 14; radius: 7
             color: Theme.color("ThemeRadioButtonOuterEllipseCheckedFill", Theme.revision)
             border.color: Theme.color("ThemeRadioButtonOuterEllipseCheckedStroke", Theme.revision)
-            border.width: root.themeValues.RingThickness ?? 1
-            opacity: checkOuterState.values.Opacity ?? 0
+            border.width: root.themeValues.HasRingThickness ? root.themeValues.RingThickness : 1
+            opacity: checkOuterState.values.Opacity
         }
         Rectangle {
             objectName: "CheckGlyph"
             anchors.centerIn: parent
             width: 8; height: 8; radius: 4
             color: Theme.color("ThemeRadioButtonCheckGlyphFill", Theme.revision)
-            border.color: root.themeValues.GlyphStroke ?? "transparent"
-            opacity: glyphState.values.Opacity ?? 0
+            border.color: root.themeValues.GlyphStroke
+            opacity: glyphState.values.Opacity
         }
     }
 

@@ -10,7 +10,8 @@ import Tavelo.Ui
 T.TextField {
     id: root
 
-    readonly property list<string> pseudoClasses: {
+    // Qt 6.4's compiler lacks block-scoped declarations; this binding stays interpreted.
+    readonly property list<string> pseudoClasses: { // qmllint disable compiler
         const states = []
         if (root.text.length === 0 && root.preeditText.length === 0)
             states.push("empty")
@@ -22,18 +23,18 @@ T.TextField {
             states.push("focus")
         return states
     }
-    readonly property var themeValues: theme.values
+    readonly property StyleValueSet themeValues: theme.values
     ControlThemeValues { id: theme; theme: "PreferencesTextBox"; pseudoClasses: root.pseudoClasses }
     ControlThemeValues { id: placeholderState; theme: "PreferencesTextBox"; pseudoClasses: root.pseudoClasses; target: "PART_Placeholder" }
     ControlThemeValues { id: presenterState; theme: "PreferencesTextBox"; pseudoClasses: root.pseudoClasses; target: "PART_TextPresenter" }
 
-    property color backgroundColor: root.themeValues.Background ?? "transparent"
-    property color foregroundColor: root.themeValues.Foreground ?? "transparent"
-    property color caretBrush: root.themeValues.CaretBrush ?? root.foregroundColor
-    property real cornerRadius: root.themeValues.CornerRadius ?? 0
-    property real fontSize: root.themeValues.FontSize ?? 16
-    readonly property var boxPadding: root.themeValues.Padding ?? [0, 0, 0, 0]
-    readonly property real minimumWidth: root.themeValues.MinWidth ?? 0
+    property color backgroundColor: root.themeValues.Background
+    property color foregroundColor: root.themeValues.Foreground
+    property color caretBrush: root.themeValues.HasCaretBrush ? root.themeValues.CaretBrush : root.foregroundColor
+    property real cornerRadius: root.themeValues.CornerRadius
+    property real fontSize: root.themeValues.HasFontSize ? root.themeValues.FontSize : 16
+    readonly property list<real> boxPadding: root.themeValues.Padding
+    readonly property real minimumWidth: root.themeValues.MinWidth
     readonly property real minimumHeight: 36
 
     leftPadding: boxPadding[0]
@@ -41,8 +42,8 @@ T.TextField {
     rightPadding: boxPadding[2]
     bottomPadding: boxPadding[3]
     font.pixelSize: root.fontSize
-    color: presenterState.values.Foreground ?? root.foregroundColor
-    selectionColor: root.themeValues.SelectionBrush ?? "transparent"
+    color: presenterState.values.HasForeground ? presenterState.values.Foreground : root.foregroundColor
+    selectionColor: root.themeValues.SelectionBrush
     selectedTextColor: root.color
     verticalAlignment: TextInput.AlignVCenter
     clip: true
@@ -74,6 +75,6 @@ T.TextField {
         font.italic: true
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        visible: placeholderState.values.IsVisible ?? false
+        visible: placeholderState.values.IsVisible
     }
 }

@@ -12,14 +12,19 @@ ButtonBase {
 
     themeKey: "TransparentActionButtonTheme"
 
-    property color backgroundColor: root.style.values.Background ?? root.themeValues.Background ?? "transparent"
-    property color borderColor: root.style.values.BorderBrush ?? root.themeValues.BorderBrush ?? "transparent"
-    property real borderWidth: (root.style.values.BorderThickness ?? root.themeValues.BorderThickness ?? [0])[0]
-    property real cornerRadius: root.style.values.CornerRadius ?? root.themeValues.CornerRadius ?? 0
-    property real minimumWidth: root.themeValues.MinWidth ?? 0
+    property color backgroundColor: root.style.values.HasBackground ? root.style.values.Background
+                                                                    : root.themeValues.Background
+    property color borderColor: root.style.values.HasBorderBrush ? root.style.values.BorderBrush
+                                                                 : root.themeValues.BorderBrush
+    property real borderWidth: root.style.values.HasBorderThickness ? root.style.values.BorderThickness[0]
+                                                                    : root.themeValues.BorderThickness[0]
+    property real cornerRadius: root.style.values.HasCornerRadius ? root.style.values.CornerRadius
+                                                                  : root.themeValues.CornerRadius
+    property real minimumWidth: root.themeValues.MinWidth
 
-    opacity: root.themeValues.Opacity ?? 1
-    implicitHeight: root.themeValues.Height ?? (implicitContentHeight + topPadding + bottomPadding)
+    opacity: root.themeValues.HasOpacity ? root.themeValues.Opacity : 1
+    implicitHeight: root.themeValues.HasHeight ? root.themeValues.Height
+                                               : implicitContentHeight + topPadding + bottomPadding
     implicitWidth: Math.max(root.minimumWidth, implicitContentWidth + leftPadding + rightPadding)
     Element.minWidth: root.minimumWidth
 
@@ -27,8 +32,8 @@ ButtonBase {
     MouseArea {
         objectName: "cursor"
         anchors.fill: parent
-        acceptedButtons: Qt.NoButton // qmllint disable
-        cursorShape: root.themeValues.Cursor === "Hand" ? Qt.PointingHandCursor : Qt.ArrowCursor // qmllint disable
+        acceptedButtons: Qt.NoButton // qmllint disable type compiler
+        cursorShape: root.themeValues.Cursor === "Hand" ? Qt.PointingHandCursor : Qt.ArrowCursor // qmllint disable type compiler
     }
 
     background: Rectangle {

@@ -35,7 +35,7 @@ Item {
         height: implicitHeight
         classes: root.classes
         text: root.text
-        fontSize: root.fontSize > 0 ? root.fontSize : (mainRun.style.FontSize ?? 8)
+        fontSize: root.fontSize > 0 ? root.fontSize : (mainRun.style.HasFontSize ? mainRun.style.FontSize : 8)
     }
 
     TextBlock {

@@ -5,11 +5,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <limits>
 
 namespace {
@@ -39,30 +37,27 @@ TEST(ContentsJump, LeavesTheHeadingTwelvePixelsBelowTheTopWithinTheRange)
             << c.current << " " << c.headingTop << " " << c.maxOffset;
 }
 
-QVariantMap BlockNamed(const QString &name, const QVariantList &blocks = WhatsNewDocument::Blocks())
+WhatsNewBlock BlockNamed(const QString &name, const WhatsNewBlocks &blocks = WhatsNewDocument::Blocks())
 {
     for (const auto &block : blocks)
-        if (block.toMap().value("name").toString() == name)
-            return block.toMap();
+        if (block.Name == name)
+            return block;
     return {};
 }
 
-// Every text of the document, one a line.
-QString AllTexts(const QVariantList &blocks)
+// Every text the document shows, one a line.
+QString AllTexts(const WhatsNewBlocks &blocks)
 {
     QStringList texts;
-    std::function<void(const QVariant &)> collect = [&](const QVariant &v) {
-        if (v.typeId() == QMetaType::QString)
-            texts << v.toString();
-        else if (v.typeId() == QMetaType::QVariantMap)
-            for (const auto &x : v.toMap())
-                collect(x);
-        else if (v.canConvert<QVariantList>() && v.typeId() != QMetaType::QString)
-            for (const auto &x : v.toList())
-                collect(x);
-    };
-    for (const auto &block : blocks)
-        collect(block);
+    for (const auto &block : blocks) {
+        texts << block.Text << block.Title << block.Address << block.Description << block.Lines;
+        for (const auto &item : block.Items)
+            texts << item.Title << item.Description;
+        for (const auto &cell : block.Cells)
+            texts << cell.Text;
+        for (const auto &entry : block.Entries)
+            texts << entry.Text;
+    }
     return texts.join('\n');
 }
 
@@ -77,18 +72,17 @@ TEST(WhatsNewDocument, ElevenButtonsJumpToHeadingsAndFourteenAnchorsHaveNone)
                            "SecApiDocs", "SecRunning", "SecAbout", "SecLicense"}));
 
     const auto &blocks = WhatsNewDocument::Blocks();
-    const QVariantList entries = blocks[1].toMap().value("entries").toList();
-    ASSERT_EQ(blocks[1].toMap().value("kind"), "contents");
+    const auto &entries = blocks[1].Entries;
+    ASSERT_EQ(blocks[1].Kind, "contents");
     ASSERT_EQ(entries.size(), 11);
     const char *texts[] = {"•   Overview", "•   What's New in 1.2.0", "•   Features", "•   Technology Stack",
                            "•   Architecture", "•   Configuration", "•   Third-Party APIs", "•   API Documentation",
                            "•   Running", "•   About the Collaboration", "•   License"};
     for (int i = 0; i < 11; ++i) {
-        const QVariantMap entry = entries[i].toMap();
-        EXPECT_EQ(entry.value("text").toString(), QString::fromUtf8(texts[i]));
-        const QVariantMap target = BlockNamed(entry.value("anchor").toString());
-        EXPECT_EQ(target.value("name"), entry.value("anchor"));
-        EXPECT_EQ(target.value("kind"), "heading") << texts[i];
+        EXPECT_EQ(entries[i].Text, QString::fromUtf8(texts[i]));
+        const WhatsNewBlock target = BlockNamed(entries[i].Anchor);
+        EXPECT_EQ(target.Name, entries[i].Anchor);
+        EXPECT_EQ(target.Kind, "heading") << texts[i];
     }
 }
 
@@ -110,20 +104,19 @@ TEST(WhatsNewDocument, QuotedLinesAndTheTrueUnitCodes)
         EXPECT_FALSE(all.contains(QString::fromUtf8(name))) << name;
 
     // The preferences table: row by row, the codes the preferences file holds.
-    const QVariantMap table = [] {
+    const WhatsNewBlock table = [] {
         for (const auto &block : WhatsNewDocument::Blocks())
-            if (block.toMap().value("kind") == "table" &&
-                block.toMap().value("columns") == "240, 130, 130, *")
-                return block.toMap();
-        return QVariantMap();
+            if (block.Kind == "table" && block.Columns == "240, 130, 130, *")
+                return block;
+        return WhatsNewBlock();
     }();
-    ASSERT_FALSE(table.isEmpty());
-    EXPECT_EQ(table.value("rows").toString().count("Auto"), 15);
+    ASSERT_EQ(table.Kind, "table");
+    EXPECT_EQ(table.Rows.count("Auto"), 15);
     auto row = [&](int r) {
         QStringList cells(4);
-        for (const auto &cell : table.value("cells").toList())
-            if (cell.toMap().value("row").toInt() == r)
-                cells[cell.toMap().value("column").toInt()] = cell.toMap().value("text").toString();
+        for (const auto &cell : table.Cells)
+            if (cell.Row == r)
+                cells[cell.Column] = cell.Text;
         return cells;
     };
     EXPECT_EQ(row(0), QStringList({"Property", "Type", "Default", "Description"}));
@@ -131,15 +124,13 @@ TEST(WhatsNewDocument, QuotedLinesAndTheTrueUnitCodes)
     EXPECT_EQ(row(10), QStringList({"selected_wind_speed_unit", "int", "0", "0=mph, 1=ft/s, 2=m/s, 3=km/h, 4=knots"}));
     EXPECT_EQ(row(14), QStringList({"current_location", "object", "Shepherdstown", "Currently selected location"}));
     // Gaps: 8 right of every column but the last, 6 under the header, 4 under a row, none under the last.
-    for (const auto &cell : table.value("cells").toList()) {
-        const QVariantMap c = cell.toMap();
-        const int r = c.value("row").toInt();
-        const double right = c.value("column").toInt() == 3 ? 0 : 8;
-        const double bottom = r == 0 ? 6 : r == 14 ? 0 : 4;
-        EXPECT_EQ(c.value("margin").toList(), QVariantList({0.0, 0.0, right, bottom})) << r;
+    for (const auto &cell : table.Cells) {
+        const double right = cell.Column == 3 ? 0 : 8;
+        const double bottom = cell.Row == 0 ? 6 : cell.Row == 14 ? 0 : 4;
+        EXPECT_EQ(cell.Margin, QList<double>({0.0, 0.0, right, bottom})) << cell.Row;
     }
-    EXPECT_EQ(BlockNamed("SecOpenMeteo").value("kind"), "card");
-    EXPECT_EQ(BlockNamed("SecNominatim").value("margin").toList(), QVariantList({0.0, 0.0, 0.0, 20.0}));
+    EXPECT_EQ(BlockNamed("SecOpenMeteo").Kind, "card");
+    EXPECT_EQ(BlockNamed("SecNominatim").Margin, QList<double>({0.0, 0.0, 0.0, 20.0}));
 }
 
 TEST(WhatsNewDocument, ServiceCardsNameTheHostsTheProvidersCall)
@@ -161,7 +152,7 @@ TEST(WhatsNewDocument, ServiceCardsNameTheHostsTheProvidersCall)
     for (const ServiceEndpoints &endpoints : {ServiceEndpoints::Defaults(), custom}) {
         const auto at = [&](ServiceId id) { return endpoints.BaseUrl(id); };
         SCOPED_TRACE(at(ServiceId::Forecast).toStdString());
-        const QVariantList blocks = WhatsNewDocument::Blocks(endpoints);
+        const WhatsNewBlocks blocks = WhatsNewDocument::Blocks(endpoints);
         struct Card
         {
             const char *name;
@@ -181,9 +172,9 @@ TEST(WhatsNewDocument, ServiceCardsNameTheHostsTheProvidersCall)
              "• Endpoint: " + at(ServiceId::AddressSearch) + "/search?format=json&addressdetails=1&q={query}"},
         };
         for (const Card &card : cards) {
-            const QVariantMap block = BlockNamed(card.name, blocks);
-            EXPECT_EQ(block.value("address").toString(), card.address) << card.name;
-            const QStringList entries = block.value("entries").toStringList();
+            const WhatsNewBlock block = BlockNamed(card.name, blocks);
+            EXPECT_EQ(block.Address, card.address) << card.name;
+            const QStringList entries = block.Lines;
             const qsizetype named = card.firstEntries.count('\n') + 1;
             EXPECT_EQ(entries.mid(0, named).join('\n'), card.firstEntries) << card.name;
             EXPECT_EQ(entries.size(), 3) << card.name;
