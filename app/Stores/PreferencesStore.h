@@ -45,24 +45,24 @@ class PreferencesStore : public Corvanel::Extensions::MVVM::V2::ModelBase
     TAVELO_PROPERTY(bool, IsRaspberryPi, false)
     TAVELO_PROPERTY(bool, UseBackendApi, false)
     TAVELO_READONLY_PROPERTY(bool, ShowTextToolTips)
-    TAVELO_PROPERTY(std::optional<int>, SelectedRefreshInterval) // minutes; none: readers use 15
-    TAVELO_PROPERTY_CUSTOM(::Corvanel::Weather::Models::WindowStyleMode, SelectedWindowStyle,
+    TAVELO_PROPERTY_AS(std::optional<int>, QVariant, SelectedRefreshInterval) // minutes; none: readers use 15
+    TAVELO_PROPERTY_CUSTOM_AS(::Corvanel::Weather::Models::WindowStyleMode, QVariant, SelectedWindowStyle,
                            ::Corvanel::Weather::Models::WindowStyleMode::Default)
     TAVELO_PROPERTY(bool, IsTransparencyEnabled, false)
-    TAVELO_PROPERTY(Units::TemperatureUnits, SelectedTemperatureUnit, Units::TemperatureUnits::Fahrenheit)
-    TAVELO_PROPERTY(Units::SoilMoistureUnits, SelectedSoilMoistureUnit, Units::SoilMoistureUnits::Percent)
-    TAVELO_PROPERTY(Units::TimeFormatUnits, SelectedTimeFormatUnit, Units::TimeFormatUnits::TwelveHr)
-    TAVELO_PROPERTY(Units::DistanceUnits, SelectedDistanceUnit, Units::DistanceUnits::Imperial)
-    TAVELO_PROPERTY(Units::BarometerUnits, SelectedBarometerUnit, Units::BarometerUnits::InHg)
-    TAVELO_PROPERTY(Units::WindSpeedUnits, SelectedWindSpeedUnit, Units::WindSpeedUnits::Mph)
+    TAVELO_PROPERTY_AS(Units::TemperatureUnits, Corvanel::Weather::Models::Implementation::TemperatureUnits, SelectedTemperatureUnit, Units::TemperatureUnits::Fahrenheit)
+    TAVELO_PROPERTY_AS(Units::SoilMoistureUnits, Corvanel::Weather::Models::Implementation::SoilMoistureUnits, SelectedSoilMoistureUnit, Units::SoilMoistureUnits::Percent)
+    TAVELO_PROPERTY_AS(Units::TimeFormatUnits, Corvanel::Weather::Models::Implementation::TimeFormatUnits, SelectedTimeFormatUnit, Units::TimeFormatUnits::TwelveHr)
+    TAVELO_PROPERTY_AS(Units::DistanceUnits, Corvanel::Weather::Models::Implementation::DistanceUnits, SelectedDistanceUnit, Units::DistanceUnits::Imperial)
+    TAVELO_PROPERTY_AS(Units::BarometerUnits, Corvanel::Weather::Models::Implementation::BarometerUnits, SelectedBarometerUnit, Units::BarometerUnits::InHg)
+    TAVELO_PROPERTY_AS(Units::WindSpeedUnits, Corvanel::Weather::Models::Implementation::WindSpeedUnits, SelectedWindSpeedUnit, Units::WindSpeedUnits::Mph)
     TAVELO_PROPERTY_CUSTOM(QString, AtmosporeApiKey)
     TAVELO_PROPERTY_CUSTOM(bool, IsEditingAtmosporeKey, false)
     TAVELO_PROPERTY(bool, IsAtmosporeKeyValid, false)
     // Computed from the key and the editing state; the field is unused.
     TAVELO_PROPERTY_CUSTOM(QString, AtmosporeKeyDisplay)
     TAVELO_READONLY_PROPERTY(QString, AtmosporeKeyButtonLabel)
-    TAVELO_PROPERTY(std::shared_ptr<LocationModel>, CurrentLocation)
-    TAVELO_PROPERTY(std::shared_ptr<LocationCollection>, Locations)
+    TAVELO_PROPERTY_AS(std::shared_ptr<LocationModel>, Corvanel::Weather::Models::Implementation::Geocoding::AddressLocationModel*, CurrentLocation)
+    TAVELO_PROPERTY_AS(std::shared_ptr<LocationCollection>, Corvanel::Extensions::MVVM::V2::ObservableCollectionBase*, Locations)
 
     // The fixed choices. QML sees the members as their numbers, which the commands accept.
     Q_PROPERTY(QList<int> RefreshIntervals READ RefreshIntervals CONSTANT)
