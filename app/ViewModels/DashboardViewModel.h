@@ -22,7 +22,7 @@ namespace Corvanel::Weather::ViewModels {
 class DashboardViewModel : public Corvanel::Weather::ViewModels::ActivatableViewModelBase
 {
     Q_OBJECT
-    Q_PROPERTY(Corvanel::Weather::Stores::PreferencesStore* Preferences READ qmlPreferences CONSTANT)
+    Q_PROPERTY(Corvanel::Weather::Stores::PreferencesStore* Preferences READ qmlPreferences CONSTANT FINAL)
     TAVELO_PROPERTY_AS(Stores::DetailedForecastPointPtr, Corvanel::Weather::Models::Implementation::WeatherForecast::DetailedForecastPoint*, CurrentForecast)
     TAVELO_LIST_PROPERTY(Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint, HourlyForecast)
     TAVELO_LIST_PROPERTY(Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint, YesterdaysForecast)

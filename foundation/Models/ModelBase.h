@@ -27,7 +27,7 @@ class ISubscriptionItem;
 class ModelBase : public QObject, public IModelBase, public std::enable_shared_from_this<ModelBase>
 {
     Q_OBJECT
-    Q_PROPERTY(QUuid Identifier READ Identifier CONSTANT)
+    Q_PROPERTY(QUuid Identifier READ Identifier CONSTANT FINAL)
     TAVELO_OVERRIDABLE_PROPERTY_CUSTOM(bool, IsActive, false)
 
 public:
