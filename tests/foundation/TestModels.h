@@ -39,6 +39,7 @@ public:
     TAVELO_PROPERTY_AS(std::shared_ptr<ChildModel>, FoundationTests::ChildModel*, Child)
     TAVELO_PROPERTY_AS(std::shared_ptr<ChildList>, Corvanel::Extensions::MVVM::V2::ObservableCollectionBase*, Children)
     TAVELO_PROPERTY_AS(std::shared_ptr<TextList>, Corvanel::Extensions::MVVM::V2::ObservableCollectionBase*, Texts)
+    TAVELO_LIST_PROPERTY(FoundationTests::ChildModel, Records)
 
     // A computed getter: subscribers see the getter's value, not the setter's argument.
     TAVELO_PROPERTY_CUSTOM(int, Doubled, 0)
