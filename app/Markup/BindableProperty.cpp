@@ -2,6 +2,7 @@
 #include "app/Markup/BindableProperty.h"
 
 #include "app/Markup/PropertyAccessError.h"
+#include "foundation/Models/ObjectListModel.h"
 
 #include <QObject>
 
@@ -85,11 +86,13 @@ std::string TypeName(const QVariant &value)
 } // namespace
 
 BindableProperty::BindableProperty(const QMetaObject &declaringType, QMetaProperty property,
-                                   QMetaType optionalOf, QMetaType optionalType)
+                                   QMetaType optionalOf, QMetaType optionalType, QMetaType declaredType,
+                                   ListMaker makeList)
     : _declaringType(&declaringType),
       _property(property),
       _optionalOf(optionalOf),
-      _propertyType(optionalOf.isValid() ? optionalType : property.metaType()),
+      _propertyType(optionalOf.isValid() ? optionalType : declaredType.isValid() ? declaredType : property.metaType()),
+      _makeList(makeList),
       _name(QString::fromLatin1(property.name()))
 {
 }
@@ -115,13 +118,23 @@ void BindableProperty::Set(QVariant &target, const QVariant &value) const
     if (!CanSet())
         FailNoSetter();
     Read(target); // the same type test as a read, before anything is converted
-    const QVariant converted = Convert(value);
+    QVariant converted;
+    std::unique_ptr<Extensions::MVVM::V2::ObjectListModel> list;
+    if (IsList()) {
+        // The property's setter takes the list from a list model.
+        if (!IsNull(value) && value.metaType() != _propertyType)
+            FailCast(TypeName(value), _propertyType.name());
+        list = _makeList(IsNull(value) ? QVariant(_propertyType) : value);
+        converted = QVariant::fromValue(list.get());
+    } else {
+        converted = Convert(value);
+    }
     const bool onObject = HoldsObject(target);
     const auto write = [&](const QVariant &stored) {
         return onObject ? _property.write(ObjectOf(target), stored)
                         : _property.writeOnGadget(target.data(), stored);
     };
-    const bool object = HoldsObject(converted) && ObjectOf(converted) != nullptr;
+    const bool object = !IsList() && HoldsObject(converted) && ObjectOf(converted) != nullptr;
     const QVariant previous = object ? Read(target) : QVariant();
     if (!write(converted))
         FailCast(TypeName(value), _property.typeName());
@@ -153,6 +166,10 @@ QVariant BindableProperty::Read(const QVariant &source) const
     }
     if (IsOptional() && IsNull(value))
         return {};
+    if (IsList()) {
+        const auto *list = HoldsObject(value) ? qobject_cast<const Extensions::MVVM::V2::ObjectListModel *>(ObjectOf(value)) : nullptr;
+        return list != nullptr ? list->Value() : QVariant(_propertyType);
+    }
     return value;
 }
 
@@ -165,7 +182,7 @@ QVariant BindableProperty::Convert(const QVariant &value) const
             return value;
         FailCast(TypeName(value), _optionalOf.name());
     }
-    const QMetaType type = _property.metaType();
+    const QMetaType type = _propertyType;
     if (type == QMetaType::fromType<QVariant>())
         return value; // any object
     if (type.flags().testFlag(QMetaType::PointerToQObject)) {

@@ -7,7 +7,13 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 class QObject;
+
+namespace Corvanel::Extensions::MVVM::V2 {
+class ObjectListModel;
+}
 
 namespace Corvanel::Weather::Markup {
 
@@ -17,15 +23,20 @@ namespace Corvanel::Weather::Markup {
 // setter) and holds no reference to any object.
 //
 // Values cross as QVariant: an optional value as a null variant when empty and as the plain
-// value otherwise. A source or target is a QObject pointer or, for a gadget record, a variant
+// value otherwise; a list of records as its list (the meta-object holds its list model). A source or target is a QObject pointer or, for a gadget record, a variant
 // holding the record.
 class BindableProperty
 {
 public:
+    // A list model showing the list a variant holds.
+    using ListMaker = std::unique_ptr<Extensions::MVVM::V2::ObjectListModel> (*)(const QVariant &list);
+
     // optionalOf: the underlying type of an optional property (its meta-object type is
-    // QVariant); invalid for every other property.
+    // QVariant); invalid for every other property. declaredType: the type of a list property
+    // (with makeList, its list model) or of a value held as QVariant; otherwise invalid.
     BindableProperty(const QMetaObject &declaringType, QMetaProperty property,
-                     QMetaType optionalOf, QMetaType optionalType);
+                     QMetaType optionalOf, QMetaType optionalType, QMetaType declaredType = {},
+                     ListMaker makeList = nullptr);
 
     const QString &Name() const { return _name; }
     // The declared type; std::optional<T> for an optional property.
@@ -33,6 +44,7 @@ public:
     bool CanSet() const { return _property.isWritable(); }
     bool HasChangeNotification() const { return _property.hasNotifySignal(); }
     bool IsOptional() const { return _optionalOf.isValid(); }
+    bool IsList() const { return _makeList != nullptr; }
     const QMetaObject &DeclaringType() const { return *_declaringType; }
 
     QVariant Get(const QObject *source) const;
@@ -49,6 +61,7 @@ private:
     QMetaProperty _property;
     QMetaType _optionalOf;
     QMetaType _propertyType;
+    ListMaker _makeList;
     QString _name;
 };
 

@@ -25,7 +25,7 @@ const BindableProperty *Build(const BindablePropertyRow &row)
         throw std::logic_error(std::string(row.Type->className()) + " declares no property "
                                + row.Name);
     return new BindableProperty(*row.Type, row.Type->property(index), row.OptionalOf,
-                                row.OptionalType);
+                                row.OptionalType, row.DeclaredType, row.MakeList);
 }
 
 } // namespace

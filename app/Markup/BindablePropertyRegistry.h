@@ -12,13 +12,17 @@
 namespace Corvanel::Weather::Markup {
 
 // One row of the registry: the declaring class, the property's name and, for an optional
-// property, its underlying and optional types (the meta-object sees it as QVariant).
+// property, its underlying and optional types (the meta-object sees it as QVariant); for a list
+// of records, its list type and how a list becomes a list model (the meta-object sees the model);
+// for a value the meta-object holds untyped (QVariant), its declared type.
 struct BindablePropertyRow
 {
     const QMetaObject *Type;
     const char *Name;
     QMetaType OptionalOf;
     QMetaType OptionalType;
+    QMetaType DeclaredType = {};
+    BindableProperty::ListMaker MakeList = nullptr;
 };
 
 // Every plain property that a layout binds, one fixed slot per row. A slot's entry is built on

@@ -40,6 +40,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPointF>
 
 namespace Corvanel::Weather::Markup {
 
@@ -57,6 +58,29 @@ template <typename Class, typename T>
 constexpr BindablePropertyRow OptionalRow(const char *name)
 {
     return {&Class::staticMetaObject, name, QMetaType::fromType<T>(), QMetaType::fromType<std::optional<T>>()};
+}
+
+// A property holding std::vector<std::shared_ptr<Element>> (its meta-object sees its list model).
+template <typename Element>
+std::unique_ptr<Extensions::MVVM::V2::ObjectListModel> MakeList(const QVariant &list)
+{
+    auto model = std::make_unique<Extensions::MVVM::V2::ObjectList<Element>>();
+    model->Reset(list.value<std::vector<std::shared_ptr<Element>>>());
+    return model;
+}
+
+// A value that QML reads untyped (its meta-object type is QVariant).
+template <typename Class, typename T>
+constexpr BindablePropertyRow UntypedRow(const char *name)
+{
+    return {&Class::staticMetaObject, name, {}, {}, QMetaType::fromType<T>(), nullptr};
+}
+
+template <typename Class, typename Element>
+constexpr BindablePropertyRow ListRow(const char *name)
+{
+    return {&Class::staticMetaObject, name, {}, {}, QMetaType::fromType<std::vector<std::shared_ptr<Element>>>(),
+            &MakeList<Element>};
 }
 
 } // namespace
@@ -110,7 +134,7 @@ std::span<const BindablePropertyRow> BindablePropertyRegistry::Rows()
         Row<Stores::PreferencesStore>("RefreshIntervals"),
         OptionalRow<Stores::PreferencesStore, int>("SelectedRefreshInterval"),
         Row<Stores::PreferencesStore>("WindowStyleModes"),
-        Row<Stores::PreferencesStore>("SelectedWindowStyle"),
+        UntypedRow<Stores::PreferencesStore, Models::WindowStyleMode>("SelectedWindowStyle"),
         Row<Stores::PreferencesStore>("SetWindowStyleCommand"),
         Row<Stores::PreferencesStore>("IsTransparencyEnabled"),
         Row<Stores::PreferencesStore>("IsDesktopMode"),
@@ -165,23 +189,23 @@ std::span<const BindablePropertyRow> BindablePropertyRegistry::Rows()
         Row<ViewModels::AddLocationModalViewModel>("Results"),
         Row<ViewModels::AddLocationModalViewModel>("SelectedLocation"),
         Row<ViewModels::DashboardViewModel>("CurrentForecast"),
-        Row<ViewModels::DashboardViewModel>("HourlyForecast"),
-        Row<ViewModels::DashboardViewModel>("YesterdaysForecast"),
+        ListRow<ViewModels::DashboardViewModel, Models::Implementation::WeatherForecast::HourlyForecastPoint>("HourlyForecast"),
+        ListRow<ViewModels::DashboardViewModel, Models::Implementation::WeatherForecast::HourlyForecastPoint>("YesterdaysForecast"),
         Row<ViewModels::DashboardViewModel>("Preferences"),
         Row<ViewModels::DashboardViewModel>("SunMoonPoint"),
         Row<ViewModels::DashboardViewModel>("IsSunMoonPointValid"),
         Row<ViewModels::DashboardViewModel>("SunMoonStatusMessage"),
         Row<ViewModels::DashboardViewModel>("AirQualityPoint"),
-        Row<ViewModels::DashboardViewModel>("DailyForecast"),
+        ListRow<ViewModels::DashboardViewModel, Models::Implementation::WeatherForecast::DailyForecastPoint>("DailyForecast"),
         Row<ViewModels::LocationsViewModel>("Preferences"),
         Row<ViewModels::LocationsViewModel>("AddLocationCommand"),
         Row<ViewModels::LocationsViewModel>("SetCurrentLocationCommand"),
         Row<ViewModels::LocationsViewModel>("DeleteLocationCommand"),
         Row<ViewModels::PollenViewModel>("PollenDaily"),
         Row<ViewModels::PollenViewModel>("IsDataAvailable"),
-        Row<ViewModels::PollenViewModel>("TreeGroup"),
-        Row<ViewModels::PollenViewModel>("GrassGroup"),
-        Row<ViewModels::PollenViewModel>("WeedGroup"),
+        UntypedRow<ViewModels::PollenViewModel, ViewModels::PollenGroupPointer>("TreeGroup"),
+        UntypedRow<ViewModels::PollenViewModel, ViewModels::PollenGroupPointer>("GrassGroup"),
+        UntypedRow<ViewModels::PollenViewModel, ViewModels::PollenGroupPointer>("WeedGroup"),
         Row<ViewModels::PollenViewModel>("IsLoading"),
         Row<ViewModels::PollenTypeGroupViewModel>("IsVisible"),
         Row<ViewModels::PollenTypeGroupViewModel>("Title"),
@@ -220,7 +244,7 @@ std::span<const BindablePropertyRow> BindablePropertyRegistry::Rows()
         Row<Widgets::WindWidgetViewModel>("WindSpeedUnitText"),
         Row<Widgets::WindWidgetViewModel>("WindDirectionText"),
         Row<Widgets::WindWidgetViewModel>("WindGustText"),
-        Row<Widgets::UvWidgetViewModel>("Ranges"),
+        UntypedRow<Widgets::UvWidgetViewModel, Widgets::RangeItemList>("Ranges"),
         OptionalRow<Widgets::UvWidgetViewModel, double>("CurrentValue"),
         Row<Widgets::UvWidgetViewModel>("CurrentStatusText"),
         Row<Widgets::UvWidgetViewModel>("CurrentStatusDescriptionText"),
@@ -246,7 +270,7 @@ std::span<const BindablePropertyRow> BindablePropertyRegistry::Rows()
         Row<Widgets::SunMoonWidgetViewModel>("TwelveMidnight"),
         Row<Widgets::SunMoonWidgetViewModel>("SunRaiseText"),
         Row<Widgets::SunMoonWidgetViewModel>("SunSetText"),
-        Row<Widgets::PressureWidgetViewModel>("Ranges"),
+        UntypedRow<Widgets::PressureWidgetViewModel, Widgets::RangeItemList>("Ranges"),
         OptionalRow<Widgets::PressureWidgetViewModel, double>("CurrentValue"),
         Row<Widgets::PressureWidgetViewModel>("CurrentStatusText"),
         Row<Widgets::PressureWidgetViewModel>("CurrentStatusDescriptionText"),
@@ -267,10 +291,10 @@ std::span<const BindablePropertyRow> BindablePropertyRegistry::Rows()
         Row<Widgets::HumidityWidgetViewModel>("CurrentHumidityComparison"),
         Row<Widgets::HumidityWidgetViewModel>("YesterdayHumidityComparison"),
         Row<Widgets::HumidityWidgetViewModel>("YesterdayText"),
-        Row<Widgets::HourlyForecastWidgetViewModel>("ScrollOffsetValue"),
-        Row<Widgets::HourlyForecastWidgetViewModel>("HourlyForecast"),
-        Row<Widgets::DailyForecastWidgetViewModel>("ScrollOffsetValue"),
-        Row<Widgets::DailyForecastWidgetViewModel>("DailyForecast"),
+        UntypedRow<Widgets::HourlyForecastWidgetViewModel, QPointF>("ScrollOffsetValue"),
+        ListRow<Widgets::HourlyForecastWidgetViewModel, Models::Implementation::WeatherForecast::HourlyForecastPoint>("HourlyForecast"),
+        UntypedRow<Widgets::DailyForecastWidgetViewModel, QPointF>("ScrollOffsetValue"),
+        ListRow<Widgets::DailyForecastWidgetViewModel, Models::Implementation::WeatherForecast::DailyForecastPoint>("DailyForecast"),
     };
     return rows;
 }

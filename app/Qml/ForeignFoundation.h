@@ -3,12 +3,14 @@
 
 #include "foundation/Commands/CommandBase.h"
 #include "foundation/Models/ModelBase.h"
+#include "foundation/Models/ObjectListModel.h"
 #include "foundation/Models/ObservableCollectionBase.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
 
-// The foundation's bases. An ObservableCollection is a list model with the role "modelData".
+// The foundation's bases. An ObservableCollection and an ObjectListModel (what a list property of
+// records is) are list models with the role "modelData".
 namespace Corvanel::Weather::Qml {
 
 struct ForeignModelBase
@@ -32,6 +34,14 @@ struct ForeignObservableCollection
     Q_GADGET
     QML_FOREIGN(Corvanel::Extensions::MVVM::V2::ObservableCollectionBase)
     QML_NAMED_ELEMENT(ObservableCollection)
+    QML_UNCREATABLE("Made in C++.")
+};
+
+struct ForeignObjectListModel
+{
+    Q_GADGET
+    QML_FOREIGN(Corvanel::Extensions::MVVM::V2::ObjectListModel)
+    QML_NAMED_ELEMENT(ObjectListModel)
     QML_UNCREATABLE("Made in C++.")
 };
 

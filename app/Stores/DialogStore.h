@@ -22,8 +22,8 @@ namespace Corvanel::Weather::Stores {
 class DialogStore final : public QObject, public std::enable_shared_from_this<DialogStore>
 {
     Q_OBJECT
-    Q_PROPERTY(Corvanel::Weather::ViewModels::ModalDialogViewModel* ModalDialog READ qmlModalDialog CONSTANT)
-    Q_PROPERTY(Corvanel::Weather::ViewModels::ModalContentDialogViewModel* ModalContentDialog READ qmlModalContentDialog CONSTANT)
+    Q_PROPERTY(Corvanel::Weather::ViewModels::ModalDialogViewModel* ModalDialog READ qmlModalDialog CONSTANT FINAL)
+    Q_PROPERTY(Corvanel::Weather::ViewModels::ModalContentDialogViewModel* ModalContentDialog READ qmlModalContentDialog CONSTANT FINAL)
 
 public:
     DialogStore(std::shared_ptr<ViewModels::ModalDialogViewModel> modalDialog,

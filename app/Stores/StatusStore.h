@@ -33,7 +33,7 @@ public:
 
     TAVELO_PROPERTY(bool, IsLoading, false)
     TAVELO_PROPERTY(bool, CanRefresh, false)
-    TAVELO_PROPERTY(CommandPointer, RefreshCommand)
+    TAVELO_PROPERTY_AS(CommandPointer, Corvanel::Extensions::MVVM::V2::CommandBase*, RefreshCommand)
 
 private:
     std::shared_ptr<const Corvanel::Platform::IClock> _clock;

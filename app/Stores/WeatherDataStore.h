@@ -31,13 +31,13 @@ class WeatherDataStore final : public Corvanel::Extensions::MVVM::V2::ModelBase
 public:
     WeatherDataStore();
 
-    TAVELO_PROPERTY(DetailedForecastPointPtr, CurrentForecast)
-    TAVELO_PROPERTY(HourlyForecastList, HourlyForecast)
-    TAVELO_PROPERTY(HourlyForecastList, YesterdayHourlyForecast)
-    TAVELO_PROPERTY(DailyForecastList, YesterdayDailyForecast)
-    TAVELO_PROPERTY(DailyForecastList, DailyForecast)
+    TAVELO_PROPERTY_AS(DetailedForecastPointPtr, Corvanel::Weather::Models::Implementation::WeatherForecast::DetailedForecastPoint*, CurrentForecast)
+    TAVELO_LIST_PROPERTY(Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint, HourlyForecast)
+    TAVELO_LIST_PROPERTY(Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint, YesterdayHourlyForecast)
+    TAVELO_LIST_PROPERTY(Corvanel::Weather::Models::Implementation::WeatherForecast::DailyForecastPoint, YesterdayDailyForecast)
+    TAVELO_LIST_PROPERTY(Corvanel::Weather::Models::Implementation::WeatherForecast::DailyForecastPoint, DailyForecast)
     TAVELO_PROPERTY(AirQualityRecord, AirQualityPoint)
-    TAVELO_PROPERTY(OptionalSunMoonPoint, SunMoonPoint)
+    TAVELO_PROPERTY_AS(OptionalSunMoonPoint, QVariant, SunMoonPoint)
     TAVELO_PROPERTY(bool, IsSunMoonPointValid, false)
     TAVELO_PROPERTY(QString, SunMoonStatusMessage)
 };

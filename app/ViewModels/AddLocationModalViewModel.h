@@ -23,13 +23,13 @@ using Services::AddressLocationPointer;
 class AddLocationModalViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
-    TAVELO_PROPERTY(std::shared_ptr<Stores::PreferencesStore>, Preferences)
+    TAVELO_PROPERTY_AS(std::shared_ptr<Stores::PreferencesStore>, Corvanel::Weather::Stores::PreferencesStore*, Preferences)
     TAVELO_PROPERTY_CUSTOM(QString, Query)
-    Q_PROPERTY(QStringList Countries READ Countries CONSTANT)
+    Q_PROPERTY(QStringList Countries READ Countries CONSTANT FINAL)
     TAVELO_PROPERTY_CUSTOM(QString, SelectedCountry)
-    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::ObservableCollectionBase* Results READ qmlResults CONSTANT)
-    TAVELO_PROPERTY(AddressLocationPointer, SelectedLocation)
-    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::CommandBase* SearchCommand READ SearchCommand CONSTANT)
+    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::ObservableCollectionBase* Results READ qmlResults CONSTANT FINAL)
+    TAVELO_PROPERTY_AS(AddressLocationPointer, Corvanel::Weather::Models::Implementation::Geocoding::AddressLocationModel*, SelectedLocation)
+    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::CommandBase* SearchCommand READ SearchCommand CONSTANT FINAL)
 
 public:
     using ResultCollection = Extensions::MVVM::V2::ObservableCollection<AddressLocationPointer>;

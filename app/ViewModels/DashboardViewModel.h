@@ -22,13 +22,13 @@ namespace Corvanel::Weather::ViewModels {
 class DashboardViewModel : public Corvanel::Weather::ViewModels::ActivatableViewModelBase
 {
     Q_OBJECT
-    Q_PROPERTY(Corvanel::Weather::Stores::PreferencesStore* Preferences READ qmlPreferences CONSTANT)
-    TAVELO_PROPERTY(Stores::DetailedForecastPointPtr, CurrentForecast)
-    TAVELO_PROPERTY(Stores::HourlyForecastList, HourlyForecast)
-    TAVELO_PROPERTY(Stores::HourlyForecastList, YesterdaysForecast)
-    TAVELO_PROPERTY(Stores::DailyForecastList, DailyForecast)
-    TAVELO_PROPERTY(Stores::AirQualityRecord, AirQualityPoint)
-    TAVELO_PROPERTY(Stores::OptionalSunMoonPoint, SunMoonPoint)
+    Q_PROPERTY(Corvanel::Weather::Stores::PreferencesStore* Preferences READ qmlPreferences CONSTANT FINAL)
+    TAVELO_PROPERTY_AS(Stores::DetailedForecastPointPtr, Corvanel::Weather::Models::Implementation::WeatherForecast::DetailedForecastPoint*, CurrentForecast)
+    TAVELO_LIST_PROPERTY(Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint, HourlyForecast)
+    TAVELO_LIST_PROPERTY(Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint, YesterdaysForecast)
+    TAVELO_LIST_PROPERTY(Corvanel::Weather::Models::Implementation::WeatherForecast::DailyForecastPoint, DailyForecast)
+    TAVELO_PROPERTY_AS(Stores::AirQualityRecord, Corvanel::Weather::Models::Implementation::AirQuality::AirQualityPoint, AirQualityPoint)
+    TAVELO_PROPERTY_AS(Stores::OptionalSunMoonPoint, QVariant, SunMoonPoint)
     TAVELO_PROPERTY(bool, IsSunMoonPointValid, false)
     TAVELO_PROPERTY(QString, SunMoonStatusMessage)
 

@@ -24,11 +24,11 @@ using Services::AddressLocationPointer;
 class LocationsViewModel : public Corvanel::Weather::ViewModels::ViewModelBase
 {
     Q_OBJECT
-    Q_PROPERTY(Corvanel::Weather::Stores::PreferencesStore* Preferences READ qmlPreferences CONSTANT)
-    Q_PROPERTY(Corvanel::Weather::ViewModels::ModalContentDialogViewModel* AddLocationDialog READ qmlAddLocationDialog CONSTANT)
-    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::CommandBase* AddLocationCommand READ AddLocationCommand CONSTANT)
-    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::CommandBase* SetCurrentLocationCommand READ SetCurrentLocationCommand CONSTANT)
-    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::CommandBase* DeleteLocationCommand READ DeleteLocationCommand CONSTANT)
+    Q_PROPERTY(Corvanel::Weather::Stores::PreferencesStore* Preferences READ qmlPreferences CONSTANT FINAL)
+    Q_PROPERTY(Corvanel::Weather::ViewModels::ModalContentDialogViewModel* AddLocationDialog READ qmlAddLocationDialog CONSTANT FINAL)
+    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::CommandBase* AddLocationCommand READ AddLocationCommand CONSTANT FINAL)
+    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::CommandBase* SetCurrentLocationCommand READ SetCurrentLocationCommand CONSTANT FINAL)
+    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::CommandBase* DeleteLocationCommand READ DeleteLocationCommand CONSTANT FINAL)
 
 public:
     // The address search and the UI thread's dispatcher are handed to each add-location dialog.

@@ -12,7 +12,7 @@ namespace Corvanel::Weather::ViewModels {
 class MainWindowViewModel : public Corvanel::Weather::ViewModels::ViewModelBase
 {
     Q_OBJECT
-    TAVELO_PROPERTY(std::shared_ptr<Stores::PreferencesStore>, PreferencesStore)
+    TAVELO_PROPERTY_AS(std::shared_ptr<Stores::PreferencesStore>, Corvanel::Weather::Stores::PreferencesStore*, PreferencesStore)
 
 public:
     MainWindowViewModel() = default;

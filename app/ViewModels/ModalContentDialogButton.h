@@ -15,8 +15,8 @@ namespace Corvanel::Weather::ViewModels {
 class ModalContentDialogButton : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
-    Q_PROPERTY(QString Text READ Text CONSTANT)
-    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::CommandBase* Command READ Command CONSTANT)
+    Q_PROPERTY(QString Text READ Text CONSTANT FINAL)
+    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::CommandBase* Command READ Command CONSTANT FINAL)
     TAVELO_PROPERTY(bool, IsEnabled, false)
 
 public:

@@ -21,8 +21,8 @@ class ModalContentDialogViewModel : public Corvanel::Extensions::MVVM::V2::Model
     TAVELO_PROPERTY(bool, IsOpen, false)
     TAVELO_PROPERTY_CUSTOM(QString, Title)
     TAVELO_PROPERTY(bool, HasTitle, false)
-    TAVELO_PROPERTY(std::shared_ptr<QObject>, Content)
-    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::ObservableCollectionBase* Buttons READ qmlButtons CONSTANT)
+    TAVELO_PROPERTY_AS(std::shared_ptr<QObject>, QObject*, Content)
+    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::ObservableCollectionBase* Buttons READ qmlButtons CONSTANT FINAL)
 
 public:
     using ButtonPointer = std::shared_ptr<ModalContentDialogButton>;

@@ -19,8 +19,8 @@ namespace Corvanel::Weather::ViewModels {
 class ModalDialogButton : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
-    Q_PROPERTY(QString Text READ Text CONSTANT)
-    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::CommandBase* Command READ Command CONSTANT)
+    Q_PROPERTY(QString Text READ Text CONSTANT FINAL)
+    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::CommandBase* Command READ Command CONSTANT FINAL)
 
 public:
     using AsyncAction = std::function<Platform::Task<void>()>;

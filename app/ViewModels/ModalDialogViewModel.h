@@ -23,7 +23,7 @@ class ModalDialogViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
     TAVELO_PROPERTY_CUSTOM(QString, Title)
     TAVELO_PROPERTY(bool, HasTitle, false)
     TAVELO_PROPERTY(QString, Message)
-    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::ObservableCollectionBase* Buttons READ qmlButtons CONSTANT)
+    Q_PROPERTY(Corvanel::Extensions::MVVM::V2::ObservableCollectionBase* Buttons READ qmlButtons CONSTANT FINAL)
 
 public:
     using ButtonPointer = std::shared_ptr<ModalDialogButton>;

@@ -14,9 +14,9 @@ namespace Corvanel::Weather::ViewModels {
 class PollenTypeGroupViewModel
 {
     Q_GADGET
-    Q_PROPERTY(QString Title READ Title CONSTANT)
-    Q_PROPERTY(QList<Corvanel::Weather::Models::Implementation::Pollen::PollenItem> Plants READ Plants CONSTANT)
-    Q_PROPERTY(bool IsVisible READ IsVisible CONSTANT)
+    Q_PROPERTY(QString Title READ Title CONSTANT FINAL)
+    Q_PROPERTY(QList<Corvanel::Weather::Models::Implementation::Pollen::PollenItem> Plants READ Plants CONSTANT FINAL)
+    Q_PROPERTY(bool IsVisible READ IsVisible CONSTANT FINAL)
 
 public:
     using PollenItem = Models::Implementation::Pollen::PollenItem;

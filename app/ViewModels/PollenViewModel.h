@@ -41,10 +41,10 @@ using PollenDailyEntry = Models::Implementation::Pollen::PollenDailyEntry;
 class PollenViewModel : public Corvanel::Weather::ViewModels::ActivatableViewModelBase
 {
     Q_OBJECT
-    TAVELO_PROPERTY(PollenDailyEntry, PollenDaily)
-    TAVELO_PROPERTY(PollenGroupPointer, GrassGroup)
-    TAVELO_PROPERTY(PollenGroupPointer, TreeGroup)
-    TAVELO_PROPERTY(PollenGroupPointer, WeedGroup)
+    TAVELO_PROPERTY_AS(PollenDailyEntry, Corvanel::Weather::Models::Implementation::Pollen::PollenDailyEntry, PollenDaily)
+    TAVELO_PROPERTY_AS(PollenGroupPointer, QVariant, GrassGroup)
+    TAVELO_PROPERTY_AS(PollenGroupPointer, QVariant, TreeGroup)
+    TAVELO_PROPERTY_AS(PollenGroupPointer, QVariant, WeedGroup)
     TAVELO_PROPERTY(bool, IsDataAvailable, false)
     TAVELO_PROPERTY(bool, IsLoading, false)
 

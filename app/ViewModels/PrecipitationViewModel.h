@@ -34,13 +34,13 @@ using RectangularSectionList = QList<Charts::RectangularSection>;
 class PrecipitationViewModel : public Corvanel::Weather::ViewModels::ActivatableViewModelBase
 {
     Q_OBJECT
-    TAVELO_PROPERTY(std::shared_ptr<Stores::StatusStore>, StatusStore)
+    TAVELO_PROPERTY_AS(std::shared_ptr<Stores::StatusStore>, Corvanel::Weather::Stores::StatusStore*, StatusStore)
     TAVELO_PROPERTY(bool, IsDataAvailable, false)
-    TAVELO_PROPERTY(PrecipitationTilePtr, TotalPrecipTile)
-    TAVELO_PROPERTY(PrecipitationTilePtr, RainTile)
-    TAVELO_PROPERTY(PrecipitationTilePtr, ShowerTile)
-    TAVELO_PROPERTY(PrecipitationTilePtr, SnowFallTile)
-    TAVELO_PROPERTY(PrecipitationTilePtr, SnowDepthTile)
+    TAVELO_PROPERTY_AS(PrecipitationTilePtr, Corvanel::Weather::Models::Implementation::Precipitation::PrecipitationTile*, TotalPrecipTile)
+    TAVELO_PROPERTY_AS(PrecipitationTilePtr, Corvanel::Weather::Models::Implementation::Precipitation::PrecipitationTile*, RainTile)
+    TAVELO_PROPERTY_AS(PrecipitationTilePtr, Corvanel::Weather::Models::Implementation::Precipitation::PrecipitationTile*, ShowerTile)
+    TAVELO_PROPERTY_AS(PrecipitationTilePtr, Corvanel::Weather::Models::Implementation::Precipitation::PrecipitationTile*, SnowFallTile)
+    TAVELO_PROPERTY_AS(PrecipitationTilePtr, Corvanel::Weather::Models::Implementation::Precipitation::PrecipitationTile*, SnowDepthTile)
     TAVELO_PROPERTY(QString, MeasurementText)
     TAVELO_PROPERTY(QString, YAxisLabel, QStringLiteral("Precipitation"))
     TAVELO_PROPERTY_CUSTOM(Charts::NumberLabeler, RainValueLabelerY)

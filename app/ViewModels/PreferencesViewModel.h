@@ -12,7 +12,7 @@ namespace Corvanel::Weather::ViewModels {
 class PreferencesViewModel : public Corvanel::Weather::ViewModels::ViewModelBase
 {
     Q_OBJECT
-    Q_PROPERTY(Corvanel::Weather::Stores::PreferencesStore* Preferences READ qmlPreferences CONSTANT)
+    Q_PROPERTY(Corvanel::Weather::Stores::PreferencesStore* Preferences READ qmlPreferences CONSTANT FINAL)
 
 public:
     explicit PreferencesViewModel(std::shared_ptr<Stores::PreferencesStore> preferences);

@@ -18,10 +18,10 @@ namespace Corvanel::Weather::ViewModels {
 class RootViewModel : public Corvanel::Weather::ViewModels::ViewModelBase
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* Router READ qmlRouter CONSTANT)
-    Q_PROPERTY(Corvanel::Weather::Stores::PreferencesStore* PreferencesStore READ qmlPreferencesStore CONSTANT)
-    TAVELO_PROPERTY(std::shared_ptr<Stores::StatusStore>, StatusStore)
-    TAVELO_PROPERTY(std::shared_ptr<Stores::DialogStore>, DialogStore)
+    Q_PROPERTY(QObject* Router READ qmlRouter CONSTANT FINAL)
+    Q_PROPERTY(Corvanel::Weather::Stores::PreferencesStore* PreferencesStore READ qmlPreferencesStore CONSTANT FINAL)
+    TAVELO_PROPERTY_AS(std::shared_ptr<Stores::StatusStore>, Corvanel::Weather::Stores::StatusStore*, StatusStore)
+    TAVELO_PROPERTY_AS(std::shared_ptr<Stores::DialogStore>, Corvanel::Weather::Stores::DialogStore*, DialogStore)
 
 public:
     RootViewModel(std::shared_ptr<Services::Routing::IRouter> router,

@@ -16,15 +16,15 @@ namespace Corvanel::Weather::ViewModels {
 class TabItemViewModel : public Corvanel::Weather::ViewModels::ViewModelBase
 {
     Q_OBJECT
-    Q_PROPERTY(QString Text READ Text CONSTANT)
-    Q_PROPERTY(QString IconPath READ IconPath CONSTANT)
-    Q_PROPERTY(bool IsEnabled READ IsEnabled CONSTANT)
+    Q_PROPERTY(QString Text READ Text CONSTANT FINAL)
+    Q_PROPERTY(QString IconPath READ IconPath CONSTANT FINAL)
+    Q_PROPERTY(bool IsEnabled READ IsEnabled CONSTANT FINAL)
     TAVELO_PROPERTY(bool, IsVisible, true)
     TAVELO_PROPERTY(bool, ShowTextToolTips, false)
     // Stored without an announcement; the signal exists only so that bindings accept it.
-    Q_PROPERTY(bool FillEntireSvg READ FillEntireSvg WRITE SetFillEntireSvg NOTIFY FillEntireSvgChanged)
+    Q_PROPERTY(bool FillEntireSvg READ FillEntireSvg WRITE SetFillEntireSvg NOTIFY FillEntireSvgChanged FINAL)
     // Made on the first read and kept for the run, so bindings read it once.
-    Q_PROPERTY(Corvanel::Weather::ViewModels::ViewModelBase* Content READ qmlContent CONSTANT)
+    Q_PROPERTY(Corvanel::Weather::ViewModels::ViewModelBase* Content READ qmlContent CONSTANT FINAL)
 
 public:
     // A view-model type (its meta-object) to the container's page view model, or null.

@@ -32,8 +32,8 @@ using TabItemList = std::shared_ptr<Extensions::MVVM::V2::ObservableCollection<T
 class TabViewModel : public Corvanel::Weather::ViewModels::ActivatableViewModelBase, public Services::Routing::IRouted
 {
     Q_OBJECT
-    TAVELO_PROPERTY(TabItemList, Tabs)
-    TAVELO_PROPERTY_CUSTOM(TabItemPointer, SelectedItem)
+    TAVELO_PROPERTY_AS(TabItemList, Corvanel::Extensions::MVVM::V2::ObservableCollectionBase*, Tabs)
+    TAVELO_PROPERTY_CUSTOM_AS(TabItemPointer, Corvanel::Weather::ViewModels::TabItemViewModel*, SelectedItem)
 
 public:
     // The container's look-up of a single instance by type, or null.

@@ -4,7 +4,6 @@
 #include "app/Controls/AttachedProperties/TouchKeyboardBehavior.h"
 #include "app/Hosting/ServiceProvider.h"
 #include "app/Qml/QmlEngineSetup.h"
-#include "app/Qml/RecordGarbageCollector.h"
 #include "app/Stores/WeatherDataStore.h"
 #include "app/Views/MainWindowState.h"
 #include "app/Views/RendererChoice.h"
@@ -79,7 +78,6 @@ ShellViews::ShellViews(App::Lifetime lifetime, std::shared_ptr<ViewModels::RootV
     RegisterViews();
     _engine = std::make_unique<QQmlEngine>();
     Qml::PrepareEngine(*_engine);
-    _collector = std::make_unique<Qml::RecordGarbageCollector>(*_engine);
     Ui::ThemeContext::Current().Host().SetRequestedThemeVariant(Ui::ThemeVariant::Dark);
     const QVariant rootViewModel = QVariant::fromValue<QObject *>(_root.get());
 
@@ -118,7 +116,6 @@ ShellViews::ShellViews(App::Lifetime lifetime, std::shared_ptr<ViewModels::RootV
 ShellViews::~ShellViews()
 {
     // The views go before the engine that made them.
-    _collector.reset();
     _window.reset();
     _engine.reset();
 }
@@ -138,7 +135,6 @@ std::shared_ptr<void> ShellViews::Show(App::Lifetime lifetime, Hosting::ServiceP
                                                      delete views;
                                                      TouchKeyboardBehavior::SetHandler(nullptr);
                                                  });
-        views->Collector().Watch(*services.GetRequiredService<Stores::WeatherDataStore>());
         // The what's-new page names the hosts the providers really call.
         if (const auto environment = services.GetService<Helpers::Services::ProviderEnvironment>())
             WhatsNewContent::UseEndpoints(views->Engine(), environment->Endpoints);

@@ -13,10 +13,6 @@ namespace Corvanel::Weather::Hosting {
 class ServiceProvider;
 }
 
-namespace Corvanel::Weather::Qml {
-class RecordGarbageCollector;
-}
-
 namespace Corvanel::Weather::Views {
 
 // The program's first view and the QML engine behind it: on the desktop the main window with
@@ -34,12 +30,9 @@ public:
 
     QQuickWindow *Window() const { return _window.get(); }
     QQmlEngine &Engine() const { return *_engine; }
-    // Collects the records the views' bindings let go of; Show has it watch the weather store.
-    Qml::RecordGarbageCollector &Collector() const { return *_collector; }
 
     // The application's first-view step: the root view model from the container, shown for the
-    // lifetime, the touch keyboard's handler logging through the container's logger factory, and
-    // the replaced forecasts collected after each change of the weather store.
+    // lifetime and the touch keyboard's handler logging through the container's logger factory.
     // What it returns holds the views (and the handler) until the event loop has ended.
     static std::shared_ptr<void> Show(App::Lifetime lifetime, Hosting::ServiceProvider &services);
 
@@ -47,7 +40,6 @@ private:
     std::shared_ptr<ViewModels::RootViewModel> _root;
     std::unique_ptr<QQmlEngine> _engine;
     std::unique_ptr<QQuickWindow> _window;
-    std::unique_ptr<Qml::RecordGarbageCollector> _collector;
 };
 
 } // namespace Corvanel::Weather::Views

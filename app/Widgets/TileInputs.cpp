@@ -1,20 +1,36 @@
 // SPDX-License-Identifier: MIT
 #include "app/Widgets/TileInputs.h"
 
+#include "foundation/Models/ObjectList.h"
+
 namespace Corvanel::Weather::Widgets {
+
+namespace {
+
+// What a list property shows QML: its list model.
+template <typename T>
+std::vector<std::shared_ptr<T>> ListOf(const QVariant &value)
+{
+    if (!value.metaType().flags().testFlag(QMetaType::PointerToQObject))
+        return {};
+    return Extensions::MVVM::V2::ObjectList<T>::ItemsOf(
+        qobject_cast<Extensions::MVVM::V2::ObjectListModel *>(value.value<QObject *>()));
+}
+
+} // namespace
 
 TileInputs::HourlyList TileInputs::HourlyPoints(const QVariant &value)
 {
     if (value.metaType() == QMetaType::fromType<HourlyList>())
         return value.value<HourlyList>();
-    return {};
+    return ListOf<Models::Implementation::WeatherForecast::HourlyForecastPoint>(value);
 }
 
 TileInputs::DailyList TileInputs::DailyPoints(const QVariant &value)
 {
     if (value.metaType() == QMetaType::fromType<DailyList>())
         return value.value<DailyList>();
-    return {};
+    return ListOf<Models::Implementation::WeatherForecast::DailyForecastPoint>(value);
 }
 
 TileInputs::OptionalSunMoon TileInputs::SunMoon(const QVariant &value)

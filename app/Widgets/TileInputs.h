@@ -28,9 +28,11 @@ struct TileInputs
     using DailyList = std::vector<std::shared_ptr<Models::Implementation::WeatherForecast::DailyForecastPoint>>;
     using OptionalSunMoon = std::optional<Models::Implementation::SunMoon::SunMoonPoint>;
 
-    // A list of hourly points; anything else (null included) is an empty list.
+    // A list of hourly points, or the list model of a list property holding them; anything else
+    // (null included) is an empty list.
     static HourlyList HourlyPoints(const QVariant &value);
-    // A list of daily points; anything else (null included) is an empty list.
+    // A list of daily points, or the list model of a list property holding them; anything else
+    // (null included) is an empty list.
     static DailyList DailyPoints(const QVariant &value);
     // The sun-and-moon record (a value, as vm.SunMoonPoint gives it, or an optional one); none
     // for null or anything else.

@@ -14,7 +14,7 @@ namespace Corvanel::Extensions::MVVM::V2 {
 class CommandBase : public QObject, public std::enable_shared_from_this<CommandBase>
 {
     Q_OBJECT
-    Q_PROPERTY(int CanExecuteRevision READ CanExecuteRevision NOTIFY CanExecuteChanged)
+    Q_PROPERTY(int CanExecuteRevision READ CanExecuteRevision NOTIFY CanExecuteChanged FINAL)
 
 public:
     ~CommandBase() override;

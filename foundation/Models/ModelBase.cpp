@@ -3,6 +3,7 @@
 
 #include "foundation/Extensions/CollectionExtensions.h"
 #include "foundation/Extensions/TypeExtensions.h"
+#include "foundation/Models/ObjectListModel.h"
 #include "foundation/Models/ObservableCollectionBase.h"
 #include "foundation/Models/SubscriptionItem.h"
 
@@ -87,7 +88,13 @@ void ModelBase::OnPropertyChanged(const QString& propertyName, const std::functi
 QVariant ModelBase::PropertyValue(const QString& propertyName) const
 {
     const auto property = TypeExtensions::GetPropertyExtended(*metaObject(), propertyName);
-    return property ? property->read(this) : QVariant();
+    if (!property)
+        return {};
+    QVariant value = property->read(this);
+    if (value.metaType().flags().testFlag(QMetaType::PointerToQObject))
+        if (const auto* list = qobject_cast<const ObjectListModel*>(value.value<QObject*>()))
+            return list->Value();
+    return value;
 }
 
 void ModelBase::Subscribe(const QString& propertyName, SubscriptionCallback onChanged,

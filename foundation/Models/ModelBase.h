@@ -27,8 +27,8 @@ class ISubscriptionItem;
 class ModelBase : public QObject, public IModelBase, public std::enable_shared_from_this<ModelBase>
 {
     Q_OBJECT
-    Q_PROPERTY(QUuid Identifier READ Identifier CONSTANT)
-    TAVELO_PROPERTY_CUSTOM(bool, IsActive, false)
+    Q_PROPERTY(QUuid Identifier READ Identifier CONSTANT FINAL)
+    TAVELO_OVERRIDABLE_PROPERTY_CUSTOM(bool, IsActive, false)
 
 public:
     ~ModelBase() override;
@@ -57,6 +57,17 @@ public:
                         T& valueReference, const std::function<void()>& onChanged = {})
     {
         NotifyOfChange<T>(property.PropertyName(), std::move(newValue), valueReference, onChanged);
+    }
+
+    // A list property's field: a list is never null and a new list is always a change, so its
+    // rows show it before it is announced.
+    template <typename T>
+    void NotifyOfChange(const PropertyDescriptor<std::vector<std::shared_ptr<T>>>& property,
+                        std::vector<std::shared_ptr<T>> newValue, ObjectList<T>& valueReference,
+                        const std::function<void()>& onChanged = {})
+    {
+        valueReference.Reset(std::move(newValue));
+        UpdateProperty(property.PropertyName(), onChanged);
     }
 
     // Announces a change of a property of this type; an unknown name announces nothing.
@@ -88,7 +99,8 @@ public:
     }
     void ClearSubscriptions() override;
 
-    // The property's current value through its getter, untyped; invalid for an unknown name.
+    // The property's current value through its getter, untyped; invalid for an unknown name. A
+    // list property gives its list, not its list model.
     QVariant PropertyValue(const QString& propertyName) const;
 
 Q_SIGNALS:

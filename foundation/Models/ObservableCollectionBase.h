@@ -16,7 +16,7 @@ class ObservableCollectionBase : public QAbstractListModel,
                                  public std::enable_shared_from_this<ObservableCollectionBase>
 {
     Q_OBJECT
-    Q_PROPERTY(int Count READ Count NOTIFY CountChanged)
+    Q_PROPERTY(int Count READ Count NOTIFY CountChanged FINAL)
 
 public:
     ~ObservableCollectionBase() override;

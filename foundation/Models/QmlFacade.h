@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "foundation/Models/ObjectListModel.h"
 #include "foundation/Models/ValueEquality.h"
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace Corvanel::Extensions::MVVM::V2 {
 
@@ -77,6 +79,32 @@ struct QmlFacade<std::shared_ptr<T>>
     }
 };
 
+// A list of shared objects is seen as the list model its property keeps (TAVELO_LIST_PROPERTY).
+template <typename T>
+    requires std::is_base_of_v<QObject, T>
+struct QmlFacade<std::vector<std::shared_ptr<T>>>
+{
+    using type = ObjectListModel*;
+};
+
+// The form a property of type T takes for QML when its declaration names the QML type Q: the
+// facade's own (Q must be QmlFacade<T>::type), or an untyped value for a type the QML tools
+// cannot read (Q is QVariant; QML passes it on without looking inside).
+template <typename T, typename Q>
+struct QmlFace : QmlFacade<T>
+{
+    static_assert(std::is_same_v<typename QmlFacade<T>::type, Q>,
+                  "QML sees this property as another type: declare it with its QML type");
+};
+
+template <typename T>
+    requires(!std::is_same_v<typename QmlFacade<T>::type, QVariant>)
+struct QmlFace<T, QVariant>
+{
+    static QVariant ToQml(const T& value) { return QVariant::fromValue(QmlFacade<T>::ToQml(value)); }
+    static T FromQml(const QVariant& value);
+};
+
 // The untyped form of a value, as the property's getter gives it to subscribers.
 template <typename T>
 QVariant ToVariant(const T& value)
@@ -93,6 +121,13 @@ T FromVariant(const QVariant& value)
         return QmlFacade<T>::FromQml(value);
     else
         return QmlFacade<T>::FromQml(value.value<Facade>());
+}
+
+template <typename T>
+    requires(!std::is_same_v<typename QmlFacade<T>::type, QVariant>)
+T QmlFace<T, QVariant>::FromQml(const QVariant& value)
+{
+    return FromVariant<T>(value);
 }
 
 } // namespace Corvanel::Extensions::MVVM::V2

@@ -23,7 +23,7 @@ class ValidationModelBase : public ModelBase, public IValidation, public IValida
 {
     Q_OBJECT
 public:
-    TAVELO_PROPERTY(std::shared_ptr<Corvanel::Extensions::MVVM::V2::ValidationExceptionList>,
+    TAVELO_PROPERTY_AS(std::shared_ptr<Corvanel::Extensions::MVVM::V2::ValidationExceptionList>, Corvanel::Extensions::MVVM::V2::ObservableCollectionBase*,
                     ValidationExceptionItems, std::make_shared<ValidationExceptionList>())
     TAVELO_PROPERTY(bool, HasValidationErrors, false)
 

@@ -66,6 +66,43 @@ TEST(ModelBaseMeta, SharedAndCollectionPropertiesAreSeenAsPointers)
     EXPECT_EQ(model.Child(), other);
 }
 
+// A list property is one list model for the model's whole life: a list as long as the one before
+// updates only the rows whose object changed, another length resets it, and the rows show the new
+// list before anyone hears of it. By name it is still the list.
+TEST(ModelBaseMeta, AListPropertyIsOneListModelWhoseRowsFollowTheList)
+{
+    SampleModel model;
+    auto* rows = model.property("Records").value<ObjectListModel*>();
+    ASSERT_NE(rows, nullptr);
+    const auto make = [] { return std::make_shared<ChildModel>(); };
+    const std::vector<std::shared_ptr<ChildModel>> first{make(), make(), make()};
+    int resets = 0;
+    std::vector<std::pair<int, int>> changedRows;
+    QObject::connect(rows, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(rows, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& from, const QModelIndex& to) { changedRows.emplace_back(from.row(), to.row()); });
+    int rowsWhenAnnounced = -1;
+    model.Subscribe(SampleModel::RecordsProperty, [&](const QVariant& value) {
+        rowsWhenAnnounced = rows->rowCount();
+        EXPECT_EQ(value.value<std::vector<std::shared_ptr<ChildModel>>>(), model.Records());
+    });
+
+    model.SetRecords(first);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(rowsWhenAnnounced, 3);
+    EXPECT_EQ(rows->data(rows->index(1), Qt::UserRole).value<QObject*>(), first[1].get());
+
+    model.SetRecords({first[0], make(), first[2]});
+    EXPECT_EQ(resets, 1) << "same length: in place";
+    EXPECT_EQ(changedRows, (std::vector<std::pair<int, int>>{{1, 1}}));
+
+    model.SetRecords({make()});
+    EXPECT_EQ(resets, 2);
+    EXPECT_EQ(rows->property("count").toInt(), 1);
+    EXPECT_EQ(model.property("Records").value<ObjectListModel*>(), rows) << "the same object";
+    EXPECT_TRUE(model.metaObject()->property(model.metaObject()->indexOfProperty("Records")).isFinal());
+}
+
 namespace {
 
 struct EqualityCase

@@ -33,12 +33,13 @@ public:
     TAVELO_PROPERTY(QString, Name)
     TAVELO_PROPERTY(int, Count, 3)
     TAVELO_PROPERTY(double, Ratio, 0.0)
-    TAVELO_PROPERTY(std::optional<double>, Temperature)
+    TAVELO_PROPERTY_AS(std::optional<double>, QVariant, Temperature)
     TAVELO_PROPERTY(QDateTime, When)
     TAVELO_PROPERTY(QPointF, Offset)
-    TAVELO_PROPERTY(std::shared_ptr<ChildModel>, Child)
-    TAVELO_PROPERTY(std::shared_ptr<ChildList>, Children)
-    TAVELO_PROPERTY(std::shared_ptr<TextList>, Texts)
+    TAVELO_PROPERTY_AS(std::shared_ptr<ChildModel>, FoundationTests::ChildModel*, Child)
+    TAVELO_PROPERTY_AS(std::shared_ptr<ChildList>, Corvanel::Extensions::MVVM::V2::ObservableCollectionBase*, Children)
+    TAVELO_PROPERTY_AS(std::shared_ptr<TextList>, Corvanel::Extensions::MVVM::V2::ObservableCollectionBase*, Texts)
+    TAVELO_LIST_PROPERTY(FoundationTests::ChildModel, Records)
 
     // A computed getter: subscribers see the getter's value, not the setter's argument.
     TAVELO_PROPERTY_CUSTOM(int, Doubled, 0)
@@ -67,7 +68,7 @@ class NestModel : public MVVM::ModelBase
 {
     Q_OBJECT
 public:
-    TAVELO_PROPERTY(std::shared_ptr<FoundationTests::SampleList>, Samples)
+    TAVELO_PROPERTY_AS(std::shared_ptr<FoundationTests::SampleList>, Corvanel::Extensions::MVVM::V2::ObservableCollectionBase*, Samples)
 };
 
 } // namespace FoundationTests

@@ -24,7 +24,7 @@ using ActivatableViewModelPointer = std::shared_ptr<ViewModels::ActivatableViewM
 class Router : public Corvanel::Extensions::MVVM::V2::ModelBase, public IRouter, public Corvanel::Weather::IDisposable
 {
     Q_OBJECT
-    TAVELO_READONLY_PROPERTY(ActivatableViewModelPointer, Current)
+    TAVELO_READONLY_PROPERTY_AS(ActivatableViewModelPointer, Corvanel::Weather::ViewModels::ActivatableViewModelBase*, Current)
 
 public:
     static constexpr int MaxHistory = 50;

@@ -30,7 +30,7 @@ DailyForecastWidgetBase {
         onScrolled: offset => root.vm.ScrollOffsetValue = Qt.point(offset, 0)
 
         Repeater {
-            model: RecordList { records: root.vm.DailyForecast }
+            model: root.vm.DailyForecast
             delegate: ForecastColumnSlot {
                 id: slot
                 required property int index

@@ -20,14 +20,14 @@ class DailyForecastWidgetViewModel : public Corvanel::Extensions::MVVM::V2::Mode
 {
     Q_OBJECT
     // A list holding the same points as the stored one is no change.
-    TAVELO_PROPERTY_CUSTOM(DailyForecastList, DailyForecast)
+    TAVELO_LIST_PROPERTY_CUSTOM(Corvanel::Weather::Models::Implementation::WeatherForecast::DailyForecastPoint, DailyForecast)
     // (x, y) in the row's scaled pixels; y stays 0.
-    TAVELO_PROPERTY(QPointF, ScrollOffsetValue)
+    TAVELO_PROPERTY_AS(QPointF, QVariant, ScrollOffsetValue)
 
 public:
     DailyForecastWidgetViewModel() = default;
 
-    const DailyForecastList &DailyForecast() const { return m_DailyForecast; }
+    const DailyForecastList &DailyForecast() const { return m_DailyForecast.Items(); }
     void SetDailyForecast(DailyForecastList value);
 
     // Scrolls to the first day flagged current: totalWidth is the width of all columns as

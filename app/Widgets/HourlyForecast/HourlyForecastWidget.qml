@@ -30,7 +30,7 @@ HourlyForecastWidgetBase {
         onScrolled: offset => root.vm.ScrollOffsetValue = Qt.point(offset, 0)
 
         Repeater {
-            model: RecordList { records: root.vm.HourlyForecast }
+            model: root.vm.HourlyForecast
             delegate: ForecastColumnSlot {
                 id: slot
                 required property int index

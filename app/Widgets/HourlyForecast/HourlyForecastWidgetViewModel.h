@@ -20,14 +20,14 @@ class HourlyForecastWidgetViewModel : public Corvanel::Extensions::MVVM::V2::Mod
 {
     Q_OBJECT
     // A list holding the same points as the stored one is no change.
-    TAVELO_PROPERTY_CUSTOM(HourlyForecastList, HourlyForecast)
+    TAVELO_LIST_PROPERTY_CUSTOM(Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint, HourlyForecast)
     // (x, y) in the row's scaled pixels; y stays 0.
-    TAVELO_PROPERTY(QPointF, ScrollOffsetValue)
+    TAVELO_PROPERTY_AS(QPointF, QVariant, ScrollOffsetValue)
 
 public:
     HourlyForecastWidgetViewModel() = default;
 
-    const HourlyForecastList &HourlyForecast() const { return m_HourlyForecast; }
+    const HourlyForecastList &HourlyForecast() const { return m_HourlyForecast.Items(); }
     void SetHourlyForecast(HourlyForecastList value);
 
     // Scrolls to the first hour flagged current: totalWidth is the width of all columns as

@@ -59,12 +59,12 @@ void HumidityWidgetViewModel::UpdateChart()
 
 void HumidityWidgetViewModel::UpdateYesterday()
 {
-    if (m_YesterdaysForecast.empty())
+    if (m_YesterdaysForecast.Items().empty())
         return;
     if (!m_CurrentForecast || !m_CurrentForecast->DateObject())
         return;
     SetCurrentHumidityComparison(m_CurrentForecast->RelativeHumidity().value_or(0.0));
-    const HourlyForecastPointPtr match = YesterdayAtThisHour::Find(m_YesterdaysForecast, *m_CurrentForecast->DateObject());
+    const HourlyForecastPointPtr match = YesterdayAtThisHour::Find(m_YesterdaysForecast.Items(), *m_CurrentForecast->DateObject());
     SetYesterdayAtCurrentPoint(match);
     if (!match)
         return;

@@ -28,16 +28,16 @@ using OptionalSoilMoistureUnits = std::optional<Models::Implementation::SoilMois
 class HumidityWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
-    TAVELO_PROPERTY(HumidityGaugeSeries, Series)
+    TAVELO_PROPERTY_AS(HumidityGaugeSeries, Corvanel::Weather::Widgets::HumidityGaugeSeries, Series)
     TAVELO_PROPERTY(double, MaxValue, 100.0)
     // Colours (0xAARRGGBB) the next gauge is built in; 0 until the tile has read its colours.
     TAVELO_PROPERTY(QRgb, GaugeFillColor, 0u)
     TAVELO_PROPERTY(QRgb, GaugeLabelColor, 0u)
     TAVELO_PROPERTY(QRgb, GaugeBackgroundColor, 0u)
-    TAVELO_PROPERTY(OptionalSoilMoistureUnits, SoilMoistureUnit)
-    TAVELO_PROPERTY(DetailedForecastPointPtr, CurrentForecast)
-    TAVELO_PROPERTY(HourlyForecastList, YesterdaysForecast)
-    TAVELO_PROPERTY(HourlyForecastPointPtr, YesterdayAtCurrentPoint)
+    TAVELO_PROPERTY_AS(OptionalSoilMoistureUnits, QVariant, SoilMoistureUnit)
+    TAVELO_PROPERTY_AS(DetailedForecastPointPtr, Corvanel::Weather::Models::Implementation::WeatherForecast::DetailedForecastPoint*, CurrentForecast)
+    TAVELO_LIST_PROPERTY(Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint, YesterdaysForecast)
+    TAVELO_PROPERTY_AS(HourlyForecastPointPtr, Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint*, YesterdayAtCurrentPoint)
     TAVELO_PROPERTY(double, CurrentHumidityComparison, 0.0)   // percent, first value of the arrow
     TAVELO_PROPERTY(double, YesterdayHumidityComparison, 0.0) // percent, second value
     TAVELO_PROPERTY(QString, YesterdayText)

@@ -24,12 +24,12 @@ class MoonWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     // Inputs. A record with the same texts as the stored one is no change.
-    TAVELO_PROPERTY_CUSTOM(OptionalSunMoonPoint, Model)
-    TAVELO_PROPERTY_CUSTOM(OptionalTimeFormatUnits, TimeUnit)
+    TAVELO_PROPERTY_CUSTOM_AS(OptionalSunMoonPoint, QVariant, Model)
+    TAVELO_PROPERTY_CUSTOM_AS(OptionalTimeFormatUnits, QVariant, TimeUnit)
 
     TAVELO_PROPERTY(QString, MoonPhaseValue, QStringLiteral(""))        // as the record names it
     TAVELO_PROPERTY(QString, MoonImageRelativePath, QStringLiteral("")) // "Resources/Moon_Phases/....png"
-    TAVELO_PROPERTY(OptionalDouble, MoonIlluminationValue)              // percent, never negative
+    TAVELO_PROPERTY_AS(OptionalDouble, QVariant, MoonIlluminationValue)              // percent, never negative
     TAVELO_PROPERTY(QString, MoonIlluminationText, QStringLiteral(""))  // "45.2%"
     TAVELO_PROPERTY(QString, MoonRaiseText, QStringLiteral(""))
     TAVELO_PROPERTY(QString, MoonSetText, QStringLiteral(""))

@@ -79,14 +79,14 @@ QString PressureWidgetViewModel::GetStatusDescription(const QString &label)
 
 void PressureWidgetViewModel::SetHourlyForecastPoints(HourlyForecastList value)
 {
-    if (SamePoints(value, m_HourlyForecastPoints))
+    if (SamePoints(value, m_HourlyForecastPoints.Items()))
         return;
     NotifyOfChange(HourlyForecastPointsProperty, std::move(value), m_HourlyForecastPoints, [this] { Update(); });
 }
 
 void PressureWidgetViewModel::SetYesterdaysForecastPoints(HourlyForecastList value)
 {
-    if (SamePoints(value, m_YesterdaysForecastPoints))
+    if (SamePoints(value, m_YesterdaysForecastPoints.Items()))
         return;
     NotifyOfChange(YesterdaysForecastPointsProperty, std::move(value), m_YesterdaysForecastPoints, [this] { Update(); });
 }
@@ -99,10 +99,10 @@ void PressureWidgetViewModel::SetBarometerUnits(OptionalBarometerUnits value)
 void PressureWidgetViewModel::Update()
 {
     // Yesterday's hours are not required: without them the first hour has no previous one.
-    const HourlyForecastList &hours = m_HourlyForecastPoints;
+    const HourlyForecastList &hours = m_HourlyForecastPoints.Items();
     if (hours.empty() || !m_BarometerUnits || m_Ranges.isEmpty())
         return;
-    const std::optional<CurrentHour> hour = CurrentHour::Find(hours, m_YesterdaysForecastPoints);
+    const std::optional<CurrentHour> hour = CurrentHour::Find(hours, m_YesterdaysForecastPoints.Items());
     if (!hour)
         return;
 

@@ -29,20 +29,20 @@ class PressureWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     // Inputs. A list holding the same points as the stored one is no change.
-    TAVELO_PROPERTY_CUSTOM(HourlyForecastList, HourlyForecastPoints)
-    TAVELO_PROPERTY_CUSTOM(HourlyForecastList, YesterdaysForecastPoints)
-    TAVELO_PROPERTY_CUSTOM(OptionalBarometerUnits, BarometerUnits)
+    TAVELO_LIST_PROPERTY_CUSTOM(Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint, HourlyForecastPoints)
+    TAVELO_LIST_PROPERTY_CUSTOM(Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint, YesterdaysForecastPoints)
+    TAVELO_PROPERTY_CUSTOM_AS(OptionalBarometerUnits, QVariant, BarometerUnits)
 
-    TAVELO_PROPERTY(OptionalDouble, CurrentValue)           // hPa
+    TAVELO_PROPERTY_AS(OptionalDouble, QVariant, CurrentValue)           // hPa
     TAVELO_PROPERTY(QString, CurrentValueText)              // hPa, two decimals, no unit
     TAVELO_PROPERTY(QString, CurrentPreferenceText)         // chosen unit, two decimals, with unit
     TAVELO_PROPERTY(QString, CurrentStatusText)             // band label
     TAVELO_PROPERTY(QString, CurrentStatusDescriptionText)
-    TAVELO_PROPERTY(OptionalDouble, PreviousValue)          // hPa
+    TAVELO_PROPERTY_AS(OptionalDouble, QVariant, PreviousValue)          // hPa
     TAVELO_PROPERTY(QString, PreviousHourText)
-    TAVELO_PROPERTY(OptionalDouble, NextValue)              // hPa
+    TAVELO_PROPERTY_AS(OptionalDouble, QVariant, NextValue)              // hPa
     TAVELO_PROPERTY(QString, NextHourText)
-    TAVELO_PROPERTY(RangeItemList, Ranges)
+    TAVELO_PROPERTY_AS(RangeItemList, QVariant, Ranges)
     // The value the range indicator shows: the current pressure, or NaN while there is none, so
     // that the indicator names no band and rests at the bottom in its default colour.
     TAVELO_PROPERTY(double, IndicatorValue, std::numeric_limits<double>::quiet_NaN())
@@ -50,9 +50,9 @@ class PressureWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 public:
     PressureWidgetViewModel();
 
-    const HourlyForecastList &HourlyForecastPoints() const { return m_HourlyForecastPoints; }
+    const HourlyForecastList &HourlyForecastPoints() const { return m_HourlyForecastPoints.Items(); }
     void SetHourlyForecastPoints(HourlyForecastList value);
-    const HourlyForecastList &YesterdaysForecastPoints() const { return m_YesterdaysForecastPoints; }
+    const HourlyForecastList &YesterdaysForecastPoints() const { return m_YesterdaysForecastPoints.Items(); }
     void SetYesterdaysForecastPoints(HourlyForecastList value);
     const OptionalBarometerUnits &BarometerUnits() const { return m_BarometerUnits; }
     void SetBarometerUnits(OptionalBarometerUnits value);

@@ -26,8 +26,8 @@ using OptionalDoubleRange = std::optional<Models::Implementation::DoubleRange>;
 class SunMoonWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
-    TAVELO_PROPERTY(OptionalSunMoonPoint, SunMoonPoint)
-    TAVELO_PROPERTY_CUSTOM(OptionalTimeFormatUnits, TimeUnit)
+    TAVELO_PROPERTY_AS(OptionalSunMoonPoint, QVariant, SunMoonPoint)
+    TAVELO_PROPERTY_CUSTOM_AS(OptionalTimeFormatUnits, QVariant, TimeUnit)
 
     TAVELO_PROPERTY(QString, SixMorning)
     TAVELO_PROPERTY(QString, SixAfternoon)
@@ -38,8 +38,8 @@ class SunMoonWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
     TAVELO_PROPERTY(QString, DayLengthText)
     // From: where the arc begins, in degrees clockwise from 3 o'clock (00:00 at the bottom);
     // To: its length in percent of the day.
-    TAVELO_PROPERTY(OptionalDoubleRange, DrawnSunRange)
-    TAVELO_PROPERTY(OptionalDoubleRange, DrawnMoonRange)
+    TAVELO_PROPERTY_AS(OptionalDoubleRange, QVariant, DrawnSunRange)
+    TAVELO_PROPERTY_AS(OptionalDoubleRange, QVariant, DrawnMoonRange)
 
 public:
     using TimeSpan = Helpers::SunMoonHelper::TimeSpan;

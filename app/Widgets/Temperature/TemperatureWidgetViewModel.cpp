@@ -24,14 +24,14 @@ void TemperatureWidgetViewModel::SetCurrentForecast(DetailedForecastPointPtr val
 
 void TemperatureWidgetViewModel::SetHourlyForecast(HourlyForecastList value)
 {
-    if (value == m_HourlyForecast) // the same point objects in the same order
+    if (value == m_HourlyForecast.Items()) // the same point objects in the same order
         return;
     NotifyOfChange(HourlyForecastProperty, std::move(value), m_HourlyForecast, [this] { Update(); });
 }
 
 void TemperatureWidgetViewModel::SetYesterdaysForecast(HourlyForecastList value)
 {
-    if (value == m_YesterdaysForecast)
+    if (value == m_YesterdaysForecast.Items())
         return;
     NotifyOfChange(YesterdaysForecastProperty, std::move(value), m_YesterdaysForecast, [this] { Update(); });
 }
@@ -56,14 +56,14 @@ QString TemperatureWidgetViewModel::YesterdayKey(const QDateTime &now)
 
 void TemperatureWidgetViewModel::Update()
 {
-    if (m_HourlyForecast.empty() || !m_CurrentForecast || !m_CurrentForecast->DateObject())
+    if (m_HourlyForecast.Items().empty() || !m_CurrentForecast || !m_CurrentForecast->DateObject())
         return;
     const QDateTime now = *m_CurrentForecast->DateObject();
     const OptionalTemperatureUnits unit = m_TemperatureUnit;
 
     // Today's hours are those on the same day of the month; the list spans today and tomorrow.
     std::vector<std::optional<double>> today;
-    for (const HourlyForecastPointPtr &point : m_HourlyForecast) {
+    for (const HourlyForecastPointPtr &point : m_HourlyForecast.Items()) {
         if (point && point->DateObject() && point->DateObject()->date().day() == now.date().day())
             today.push_back(point->Temperature());
     }
@@ -89,8 +89,8 @@ void TemperatureWidgetViewModel::Update()
     SetFeelsLikeText(ConversionHelper::FormatTemperature(m_CurrentForecast->ApparentTemperature(), unit));
 
     // An empty list of yesterday's hours leaves yesterday's point and texts as they were.
-    if (!m_YesterdaysForecast.empty()) {
-        const HourlyForecastPointPtr match = YesterdayAtThisHour::Find(m_YesterdaysForecast, now);
+    if (!m_YesterdaysForecast.Items().empty()) {
+        const HourlyForecastPointPtr match = YesterdayAtThisHour::Find(m_YesterdaysForecast.Items(), now);
         SetYesterdayAtCurrentPoint(match);
         if (match) {
             SetYesterdayText(ConversionHelper::FormatTemperature(match->Temperature(), unit));
@@ -98,8 +98,8 @@ void TemperatureWidgetViewModel::Update()
         }
     }
 
-    const std::optional<std::size_t> currentHour = CurrentHour::Position(m_HourlyForecast);
-    SetDewPointText(currentHour ? ConversionHelper::FormatTemperature(m_HourlyForecast[*currentHour]->DewPoint(), unit)
+    const std::optional<std::size_t> currentHour = CurrentHour::Position(m_HourlyForecast.Items());
+    SetDewPointText(currentHour ? ConversionHelper::FormatTemperature(m_HourlyForecast.Items()[*currentHour]->DewPoint(), unit)
                                 : QStringLiteral(""));
 }
 

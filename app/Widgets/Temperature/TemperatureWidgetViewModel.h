@@ -27,12 +27,12 @@ class TemperatureWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelB
 {
     Q_OBJECT
     // Inputs. A list holding the same points as the stored one is no change.
-    TAVELO_PROPERTY_CUSTOM(DetailedForecastPointPtr, CurrentForecast)
-    TAVELO_PROPERTY_CUSTOM(HourlyForecastList, HourlyForecast)
-    TAVELO_PROPERTY_CUSTOM(HourlyForecastList, YesterdaysForecast)
-    TAVELO_PROPERTY_CUSTOM(OptionalTemperatureUnits, TemperatureUnit)
+    TAVELO_PROPERTY_CUSTOM_AS(DetailedForecastPointPtr, Corvanel::Weather::Models::Implementation::WeatherForecast::DetailedForecastPoint*, CurrentForecast)
+    TAVELO_LIST_PROPERTY_CUSTOM(Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint, HourlyForecast)
+    TAVELO_LIST_PROPERTY_CUSTOM(Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint, YesterdaysForecast)
+    TAVELO_PROPERTY_CUSTOM_AS(OptionalTemperatureUnits, QVariant, TemperatureUnit)
     // Yesterday's point of the current hour: found by Update, or set from outside without a rerun.
-    TAVELO_PROPERTY(HourlyForecastPointPtr, YesterdayAtCurrentPoint)
+    TAVELO_PROPERTY_AS(HourlyForecastPointPtr, Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint*, YesterdayAtCurrentPoint)
 
     TAVELO_PROPERTY(QString, CurrentTemperatureText)
     TAVELO_PROPERTY(double, CurrentTemperatureComparison, 0.0) // °C, for the comparison arrow
@@ -49,9 +49,9 @@ public:
 
     const DetailedForecastPointPtr &CurrentForecast() const { return m_CurrentForecast; }
     void SetCurrentForecast(DetailedForecastPointPtr value);
-    const HourlyForecastList &HourlyForecast() const { return m_HourlyForecast; }
+    const HourlyForecastList &HourlyForecast() const { return m_HourlyForecast.Items(); }
     void SetHourlyForecast(HourlyForecastList value);
-    const HourlyForecastList &YesterdaysForecast() const { return m_YesterdaysForecast; }
+    const HourlyForecastList &YesterdaysForecast() const { return m_YesterdaysForecast.Items(); }
     void SetYesterdaysForecast(HourlyForecastList value);
     const OptionalTemperatureUnits &TemperatureUnit() const { return m_TemperatureUnit; }
     void SetTemperatureUnit(OptionalTemperatureUnits value);

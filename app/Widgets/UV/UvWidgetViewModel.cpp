@@ -89,14 +89,14 @@ QString UvWidgetViewModel::GetStatusDescription(const QString &label)
 
 void UvWidgetViewModel::SetHourlyForecastPoints(HourlyForecastList value)
 {
-    if (value == m_HourlyForecastPoints) // the same point objects in the same order
+    if (value == m_HourlyForecastPoints.Items()) // the same point objects in the same order
         return;
     NotifyOfChange(HourlyForecastPointsProperty, std::move(value), m_HourlyForecastPoints, [this] { Update(); });
 }
 
 void UvWidgetViewModel::SetYesterdaysForecastPoints(HourlyForecastList value)
 {
-    if (value == m_YesterdaysForecastPoints)
+    if (value == m_YesterdaysForecastPoints.Items())
         return;
     NotifyOfChange(YesterdaysForecastPointsProperty, std::move(value), m_YesterdaysForecastPoints, [this] { Update(); });
 }
@@ -104,10 +104,10 @@ void UvWidgetViewModel::SetYesterdaysForecastPoints(HourlyForecastList value)
 void UvWidgetViewModel::Update()
 {
     // Yesterday's hours are not required: without them the first hour has no previous one.
-    const HourlyForecastList &hours = m_HourlyForecastPoints;
+    const HourlyForecastList &hours = m_HourlyForecastPoints.Items();
     if (hours.empty() || m_Ranges.isEmpty())
         return;
-    const std::optional<CurrentHour> hour = CurrentHour::Find(hours, m_YesterdaysForecastPoints);
+    const std::optional<CurrentHour> hour = CurrentHour::Find(hours, m_YesterdaysForecastPoints.Items());
     if (!hour)
         return;
 

@@ -25,25 +25,25 @@ class UvWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     // Inputs. A list holding the same points as the stored one is no change.
-    TAVELO_PROPERTY_CUSTOM(HourlyForecastList, HourlyForecastPoints)
-    TAVELO_PROPERTY_CUSTOM(HourlyForecastList, YesterdaysForecastPoints)
+    TAVELO_LIST_PROPERTY_CUSTOM(Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint, HourlyForecastPoints)
+    TAVELO_LIST_PROPERTY_CUSTOM(Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint, YesterdaysForecastPoints)
 
-    TAVELO_PROPERTY(OptionalDouble, CurrentValue)
+    TAVELO_PROPERTY_AS(OptionalDouble, QVariant, CurrentValue)
     TAVELO_PROPERTY(QString, CurrentValueText)
     TAVELO_PROPERTY(QString, CurrentStatusText)            // band label
     TAVELO_PROPERTY(QString, CurrentStatusDescriptionText) // the band's advice
-    TAVELO_PROPERTY(OptionalDouble, PreviousValue)
+    TAVELO_PROPERTY_AS(OptionalDouble, QVariant, PreviousValue)
     TAVELO_PROPERTY(QString, PreviousHourText)
-    TAVELO_PROPERTY(OptionalDouble, NextValue)
+    TAVELO_PROPERTY_AS(OptionalDouble, QVariant, NextValue)
     TAVELO_PROPERTY(QString, NextHourText)
-    TAVELO_PROPERTY(RangeItemList, Ranges)
+    TAVELO_PROPERTY_AS(RangeItemList, QVariant, Ranges)
 
 public:
     UvWidgetViewModel();
 
-    const HourlyForecastList &HourlyForecastPoints() const { return m_HourlyForecastPoints; }
+    const HourlyForecastList &HourlyForecastPoints() const { return m_HourlyForecastPoints.Items(); }
     void SetHourlyForecastPoints(HourlyForecastList value);
-    const HourlyForecastList &YesterdaysForecastPoints() const { return m_YesterdaysForecastPoints; }
+    const HourlyForecastList &YesterdaysForecastPoints() const { return m_YesterdaysForecastPoints.Items(); }
     void SetYesterdaysForecastPoints(HourlyForecastList value);
 
     // The five bands in the order they are searched, bounds both inclusive; the scale runs from

@@ -20,8 +20,8 @@ using OptionalWindSpeedUnits = std::optional<Models::Implementation::WindSpeedUn
 class WindWidgetViewModel : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
-    TAVELO_PROPERTY(DetailedForecastPointPtr, CurrentForecast)
-    TAVELO_PROPERTY(OptionalWindSpeedUnits, WindSpeedUnit)
+    TAVELO_PROPERTY_AS(DetailedForecastPointPtr, Corvanel::Weather::Models::Implementation::WeatherForecast::DetailedForecastPoint*, CurrentForecast)
+    TAVELO_PROPERTY_AS(OptionalWindSpeedUnits, QVariant, WindSpeedUnit)
 
     TAVELO_PROPERTY(bool, ValidDataIsVisible, false)       // the speed block
     TAVELO_PROPERTY(bool, InvalidDataBlockIsVisible, false) // the "No Data" text

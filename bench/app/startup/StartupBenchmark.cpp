@@ -13,8 +13,10 @@
 //   in a folder of its own; pass the seconds as the first argument to measure a shorter time);
 // - the dashboard's frame times under the software renderer while its hourly strip is dragged:
 //   from each move to its frame on screen, and the frame's own synchronising, rendering and
-//   presenting (median and 95th percentile of each run's 200 moves).
-// After the idle seconds, naming parts ("start-up", "cycles", "drag", "idle") runs only those;
+//   presenting (median and 95th percentile of each run's 200 moves);
+// - the QML objects and bindings alive at the first frame and once the first refresh is shown,
+//   offscreen (where the probe was built with Qt's private QML headers).
+// After the idle seconds, naming parts ("start-up", "counts", "cycles", "drag", "idle") runs only those;
 // TAVELO_BENCH_PROBE names another build of the probe to measure (an older one, to compare).
 #include "tools/fake_services/EndpointsFile.h"
 #include "tools/fake_services/FakeWeatherServer.h"
@@ -183,6 +185,22 @@ void StartUp(const Installation &installation, const Configuration &c)
     std::fflush(stdout);
 }
 
+void Counts(const Installation &installation, const Configuration &c)
+{
+    std::vector<Marks> runs;
+    for (int run = 0; run < Runs; ++run) {
+        installation.RemoveCaches();
+        auto process = installation.Start(c, QStringLiteral("counts"));
+        if (auto marks = Finish(*process, 60000))
+            runs.push_back(*marks);
+    }
+    if (const auto m = Medians(runs, {"qml-objects", "qml-bindings", "qml-objects-refreshed", "qml-bindings-refreshed"}))
+        std::printf("%-44s %16.0f %16.0f %16.0f %16.0f\n", c.Name, (*m)[0], (*m)[1], (*m)[2], (*m)[3]);
+    else
+        std::printf("%-44s %16s\n", c.Name, "failed");
+    std::fflush(stdout);
+}
+
 void Cycles(const Installation &installation, const Configuration &c)
 {
     const auto run = [&](bool trim) {
@@ -309,6 +327,12 @@ int main(int argc, char **argv)
             else
                 StartUp(installation, c);
         }
+    }
+
+    if (runs("counts")) {
+        std::printf("\nQML objects and bindings (median of %d)%*s %16s %16s %16s %16s\n", Runs, 5, "", "1st frame objects",
+                    "bindings", "1st refresh objs", "bindings");
+        Counts(installation, offscreen);
     }
 
     if (runs("cycles")) {

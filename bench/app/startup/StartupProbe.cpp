@@ -4,7 +4,8 @@
 // by TAVELO_PROBE_MODE: nothing more (unset); "cycles": 1,000 refresh cycles one after another and
 // the memory before and after them (RunCycles has the variables that shape it); "idle": the CPU time and the frames drawn over
 // TAVELO_PROBE_IDLE_S seconds (default 60) with nothing to do; "drag": the frame times while the
-// dashboard's hourly strip is dragged. It ends through its normal exit path.
+// dashboard's hourly strip is dragged; "counts": the QML objects and bindings alive at the first
+// frame and once the first refresh is shown (only where Qt's private QML headers are installed). It ends through its normal exit path.
 #include "app/Composition/InputMethodChoice.h"
 #include "app/Composition/ServiceExtensions.h"
 #include "app/Hosting/Program.h"
@@ -16,6 +17,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMetaProperty>
+#include <QQmlContext>
 #include <QMouseEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -31,6 +34,11 @@
 #include <mutex>
 #include <unordered_set>
 #include <vector>
+
+#ifdef TAVELO_PROBE_QML_COUNTS
+#include <private/qqmlabstractbinding_p.h>
+#include <private/qqmldata_p.h>
+#endif
 
 // Qt's hook table (QtCore exports it for debugging tools; its header is private).
 extern Q_CORE_EXPORT quintptr qtHookData[];
@@ -89,6 +97,16 @@ public:
         qtHookData[RemoveQObject] = reinterpret_cast<quintptr>(&Removed);
     }
 
+    // Other threads wait meanwhile; what visit itself makes or ends is not visited.
+    template <typename Visit>
+    static void ForEach(Visit visit)
+    {
+        std::lock_guard lock(Mutex());
+        const std::vector<QObject *> snapshot(Live().begin(), Live().end());
+        for (QObject *object : snapshot)
+            visit(object);
+    }
+
     static std::map<QByteArray, long long> ByClass()
     {
         std::lock_guard lock(Mutex());
@@ -100,9 +118,9 @@ public:
 
 private:
     enum { AddQObject = 3, RemoveQObject = 4 }; // QHooks::HookIndex
-    static std::mutex &Mutex()
+    static std::recursive_mutex &Mutex()
     {
-        static std::mutex mutex;
+        static std::recursive_mutex mutex;
         return mutex;
     }
     static std::unordered_set<QObject *> &Live()
@@ -121,6 +139,35 @@ private:
         Live().erase(object);
     }
 };
+
+// The objects that QML made (those with a QML context) and the bindings on them: the engine's own
+// bindings and those set on bindable properties. Taken on the UI thread right after the first frame.
+void PrintQmlCounts(const QByteArray &suffix)
+{
+#ifdef TAVELO_PROBE_QML_COUNTS
+    long long objects = 0;
+    long long bindings = 0;
+    ObjectCensus::ForEach([&](QObject *object) {
+        if (qmlContext(object) == nullptr)
+            return;
+        ++objects;
+        if (const QQmlData *data = QQmlData::get(object)) {
+            for (const QQmlAbstractBinding *b = data->bindings; b != nullptr; b = b->nextBinding())
+                ++bindings;
+        }
+        const QMetaObject *type = object->metaObject();
+        for (int i = 0; i < type->propertyCount(); ++i) {
+            const QMetaProperty property = type->property(i);
+            if (property.isBindable() && property.bindable(object).hasBinding())
+                ++bindings;
+        }
+    });
+    Print(("qml-objects" + suffix).constData(), objects);
+    Print(("qml-bindings" + suffix).constData(), bindings);
+#else
+    std::fprintf(stderr, "built without Qt's private QML headers: no counts\n");
+#endif
+}
 
 // What malloc holds in use (every arena and the blocks it maps by themselves), in KiB: unlike
 // resident memory, it does not count the free memory malloc keeps.
@@ -347,10 +394,12 @@ std::shared_ptr<void> ShowAndMark(App::Lifetime lifetime, Hosting::ServiceProvid
     auto marked = std::make_shared<std::atomic<bool>>(false);
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [marked] {
+        [marked, window] {
             if (!marked->exchange(true)) {
                 std::printf("first-frame-ns %lld\n", MonotonicNs());
                 std::fflush(stdout);
+                if (qEnvironmentVariable("TAVELO_PROBE_MODE") == QStringLiteral("counts"))
+                    QMetaObject::invokeMethod(window, [] { PrintQmlCounts({}); }, Qt::QueuedConnection);
             }
         },
         Qt::DirectConnection);
@@ -370,7 +419,10 @@ std::shared_ptr<void> ShowAndMark(App::Lifetime lifetime, Hosting::ServiceProvid
             return;
         }
         Print("rss-kb", ResidentKb());
-        if (mode == QStringLiteral("drag"))
+        if (mode == QStringLiteral("counts")) {
+            PrintQmlCounts("-refreshed");
+            QCoreApplication::quit();
+        } else if (mode == QStringLiteral("drag"))
             MeasureDrag(window);
         else if (mode == QStringLiteral("idle"))
             MeasureIdle(window, qEnvironmentVariableIntValue("TAVELO_PROBE_IDLE_S") > 0 ? qEnvironmentVariableIntValue("TAVELO_PROBE_IDLE_S") : 60);
@@ -388,7 +440,7 @@ int main(int argc, char **argv)
     using Services::ServiceExtensions;
     // The input method as the program chooses it.
     Services::InputMethodChoice::Select(argc, argv);
-    if (qEnvironmentVariableIsSet("TAVELO_PROBE_CENSUS"))
+    if (qEnvironmentVariableIsSet("TAVELO_PROBE_CENSUS") || qEnvironmentVariable("TAVELO_PROBE_MODE") == QStringLiteral("counts"))
         ObjectCensus::Install();
     return Program::Main(
         argc, argv,

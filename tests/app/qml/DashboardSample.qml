@@ -15,18 +15,19 @@ Item {
     width: 320
     height: 240
 
-    // A tile takes the C++ list untouched and iterates it itself.
+    // A tile takes the view model's list model and iterates it itself.
     component HourlyStrip: Row {
         id: strip
-        property var hours
+        property ObjectListModel hours
         property int timeFormat
         spacing: 4
         Repeater {
             objectName: "hours"
-            model: RecordList { records: strip.hours }
+            model: strip.hours
             delegate: TextBlock {
+                // Null while a replaced list's rows wait to be destroyed.
                 required property HourlyForecastPoint modelData
-                text: Converters.timeOnly(modelData.DateObject, strip.timeFormat, modelData.IsCurrent) ?? ""
+                text: modelData ? Converters.timeOnly(modelData.DateObject, strip.timeFormat, modelData.IsCurrent) ?? "" : ""
             }
         }
     }

@@ -4,7 +4,7 @@
 // a change.
 #include "PagesFixture.h"
 #include "app/Qml/QmlEngineSetup.h"
-#include "app/Qml/RecordGarbageCollector.h"
+#include "foundation/Models/ObjectListModel.h"
 #include "app/Views/ProportionalHeader.h"
 #include "ui/Testing/QmlSnapshot.h"
 
@@ -29,6 +29,10 @@ namespace Stores = Corvanel::Weather::Stores;
 // A value as a tile input holds it, reduced to what identifies it.
 QString Key(const QVariant &value)
 {
+    // A list reaches a tile as the view model's list model: the list it shows.
+    if (value.metaType().flags() & QMetaType::PointerToQObject)
+        if (const auto *list = qobject_cast<const Corvanel::Extensions::MVVM::V2::ObjectListModel *>(value.value<QObject *>()))
+            return Key(list->Value());
     if (value.metaType() == QMetaType::fromType<Stores::HourlyForecastList>()) {
         const auto list = value.value<Stores::HourlyForecastList>();
         return list.empty() ? QStringLiteral("hours:none") : QStringLiteral("hours:%1").arg(quintptr(list.front().get()));
@@ -222,17 +226,13 @@ TEST_F(DashboardView, EveryTileTakesTheViewModelsValuesAndFollowsAChange)
     EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
 }
 
-// The tiles' bindings read the forecasts as values, and each read leaves script garbage that
-// holds the list it read. Collected after each refresh, the replaced records go at once instead
-// of piling up until the script heap next fills, which a refresh hardly grows.
+// The tiles' bindings read the forecasts as list models, never as values a script wrapper would
+// copy, so the replaced records go with each refresh without the script heap being collected.
 TEST_F(DashboardView, ReplacedForecastsAreReleasedAfterEachRefresh)
 {
     QmlSnapshot scene({1280, 800}, Corvanel::Weather::Qml::PrepareEngine);
     ASSERT_TRUE(Load(scene, {1280, 800})) << scene.Warnings().join('\n').toStdString();
     scene.Settle();
-    Corvanel::Weather::Qml::RecordGarbageCollector collector(*scene.Engine());
-    collector.Watch(*fixture.store);
-
     constexpr int Refreshes = 20;
     std::vector<std::weak_ptr<QObject>> replaced;
     for (int refresh = 1; refresh <= Refreshes; ++refresh) {
@@ -249,7 +249,6 @@ TEST_F(DashboardView, ReplacedForecastsAreReleasedAfterEachRefresh)
 
     const auto alive = std::count_if(replaced.begin(), replaced.end(), [](const auto &r) { return !r.expired(); });
     EXPECT_EQ(alive, 0) << "of " << replaced.size() << " replaced records";
-    EXPECT_EQ(collector.Collections(), Refreshes) << "one collection for all the changes of a refresh";
     EXPECT_EQ(Key(scene.Find(QStringLiteral("temperatureWidget"))->property("hourlyForecast")), Hours(fixture));
     EXPECT_TRUE(scene.Warnings().isEmpty()) << scene.Warnings().join('\n').toStdString();
 }

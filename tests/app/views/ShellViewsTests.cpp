@@ -4,7 +4,6 @@
 
 #include "app/Controls/ViewTable.h"
 #include "app/Qml/QmlEngineSetup.h"
-#include "app/Qml/RecordGarbageCollector.h"
 #include "app/Views/AboutWindowOpener.h"
 #include "app/Views/MainWindowState.h"
 #include "app/Views/ShellViews.h"
@@ -224,26 +223,6 @@ TEST_F(ViewsTest, TheTouchKeyboardLogsThroughTheContainersLoggersWhileTheViewsLi
     std::unique_ptr<QObject> item(box.create());
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(attachLines(), 1) << "the handler went with the views";
-    ExpectNoWarnings();
-}
-
-// The views shown collect the script garbage once after the weather store's changes of a refresh,
-// so the records their bindings read do not outlive it (the dashboard's tests show the records go).
-TEST_F(ViewsTest, ShownViewsCollectScriptGarbageOnceAfterTheWeatherStoresChanges)
-{
-    ShellFixture shell(true);
-    std::shared_ptr<void> shown = ShellViews::Show(App::Lifetime::Desktop, *shell.provider);
-    auto *views = static_cast<ShellViews *>(shown.get());
-    Settle(views->Window());
-    const int before = views->Collector().Collections();
-
-    auto store = shell.provider->GetRequiredService<Stores::WeatherDataStore>();
-    store->SetCurrentForecast(std::make_shared<Stores::DetailedForecastPointPtr::element_type>());
-    store->SetSunMoonStatusMessage(QStringLiteral("No Data"));
-    Settle(views->Window());
-    EXPECT_EQ(views->Collector().Collections(), before + 1);
-    Settle(views->Window());
-    EXPECT_EQ(views->Collector().Collections(), before + 1) << "none while nothing changes";
     ExpectNoWarnings();
 }
 

@@ -28,12 +28,12 @@ class AirQualityPoint
     Q_PROPERTY(QVariant UsAqi READ qmlGetUsAqi WRITE qmlSetUsAqi)
     Q_PROPERTY(QString UsAqiValue READ UsAqiValue)
     Q_PROPERTY(QString UsAqiDetails READ UsAqiDetails)
-    WEATHER_GADGET_PROPERTY(OptionalDouble, Pm10)
-    WEATHER_GADGET_PROPERTY(OptionalDouble, CarbonMonoxide)
-    WEATHER_GADGET_PROPERTY(OptionalDouble, Pm25)
-    WEATHER_GADGET_PROPERTY(OptionalDouble, NitrogenDioxide)
-    WEATHER_GADGET_PROPERTY(OptionalDouble, SulphurDioxide)
-    WEATHER_GADGET_PROPERTY(OptionalDouble, Ozone)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, Pm10)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, CarbonMonoxide)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, Pm25)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, NitrogenDioxide)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, SulphurDioxide)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, Ozone)
 
 public:
     // Without data every text is null (not the texts of an unknown index).

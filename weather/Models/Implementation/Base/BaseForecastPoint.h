@@ -20,7 +20,7 @@ class BaseForecastPoint : public Corvanel::Extensions::MVVM::V2::ModelBase
 {
     Q_OBJECT
     WEATHER_RECORD_PROPERTY(QString, DateValue)        // the time text as received
-    WEATHER_RECORD_PROPERTY(OptionalInt, WeatherCode)  // WMO code
+    WEATHER_RECORD_PROPERTY_AS(OptionalInt, QVariant, WeatherCode)  // WMO code
     WEATHER_RECORD_PROPERTY(QString, WeatherCodeValue, QStringLiteral(""))
     WEATHER_RECORD_PROPERTY(bool, IsDayTime, true)
     WEATHER_RECORD_PROPERTY(bool, IsCurrent, false)    // the current hour or today

@@ -25,8 +25,8 @@ class PollenInformation
 {
     Q_GADGET
     WEATHER_GADGET_PROPERTY(QString, GeneratedAt) // as sent
-    WEATHER_GADGET_PROPERTY(OptionalDouble, Latitude)
-    WEATHER_GADGET_PROPERTY(OptionalDouble, Longitude)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, Latitude)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, Longitude)
     WEATHER_GADGET_PROPERTY(QString, Units) // unit of the pollen values, as sent
     WEATHER_GADGET_PROPERTY(PollenDailyEntryList, Days)
 

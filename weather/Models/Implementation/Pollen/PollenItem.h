@@ -24,7 +24,7 @@ class PollenItem
     WEATHER_GADGET_PROPERTY(QString, Species) // the code under which the service listed it
     WEATHER_GADGET_PROPERTY(QString, DisplayName)
     WEATHER_GADGET_PROPERTY(QString, Category)
-    WEATHER_GADGET_PROPERTY(OptionalDouble, Value) // in the forecast's Units
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, Value) // in the forecast's Units
     WEATHER_GADGET_PROPERTY(QString, RiskLevel)
 
 public:

@@ -19,22 +19,22 @@ namespace Corvanel::Weather::Models::Implementation::WeatherForecast {
 class DailyForecastPoint : public Corvanel::Weather::Models::Implementation::Base::BaseForecastPoint
 {
     Q_OBJECT
-    WEATHER_RECORD_PROPERTY(std::optional<QDate>, DateObject) // calendar date, no time of day
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, HighTemp)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, LowTemp)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, PrecipitationProbability)
+    WEATHER_RECORD_PROPERTY_AS(std::optional<QDate>, QVariant, DateObject) // calendar date, no time of day
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, HighTemp)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, LowTemp)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, PrecipitationProbability)
     WEATHER_RECORD_PROPERTY(QString, Sunrise)
     WEATHER_RECORD_PROPERTY(QString, Sunset)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, DaylightDuration)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, SunshineDuration)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, RainSum)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, ShowersSum)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, SnowfallSum)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, PrecipitationSum)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, PrecipitationHours)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, WindSpeedMax)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, WindGustMax)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, UVIndexMax)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, DaylightDuration)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, SunshineDuration)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, RainSum)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, ShowersSum)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, SnowfallSum)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, PrecipitationSum)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, PrecipitationHours)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, WindSpeedMax)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, WindGustMax)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, UVIndexMax)
 
 public:
     // Defaults, then entry index of data's lists when data is given; the day is current when

@@ -19,19 +19,19 @@ using OptionalDateTime = std::optional<QDateTime>;
 class DetailedForecastPoint : public Corvanel::Weather::Models::Implementation::Base::BaseForecastPoint
 {
     Q_OBJECT
-    WEATHER_RECORD_PROPERTY(OptionalDateTime, DateObject) // local wall-clock time, no zone
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, Temperature)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, RelativeHumidity)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, ApparentTemperature)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, Precipitation)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, Rain)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, Showers)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, Snowfall)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, PressureMsl)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, SurfacePressure)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, WindSpeed)
-    WEATHER_RECORD_PROPERTY(Base::OptionalInt, WindDirection) // whole degrees
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, WindGust)
+    WEATHER_RECORD_PROPERTY_AS(OptionalDateTime, QVariant, DateObject) // local wall-clock time, no zone
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, Temperature)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, RelativeHumidity)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, ApparentTemperature)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, Precipitation)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, Rain)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, Showers)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, Snowfall)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, PressureMsl)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, SurfacePressure)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, WindSpeed)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalInt, QVariant, WindDirection) // whole degrees
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, WindGust)
 
 public:
     // Defaults, then the values of data when given. Throws ForecastMappingException when

@@ -16,15 +16,15 @@ class GridpointExtractedValues
 {
     Q_GADGET
     using OptionalDouble = std::optional<double>;
-    WEATHER_GADGET_PROPERTY(OptionalDouble, Temperature)
-    WEATHER_GADGET_PROPERTY(OptionalDouble, ApparentTemperature)
-    WEATHER_GADGET_PROPERTY(OptionalDouble, RelativeHumidity)
-    WEATHER_GADGET_PROPERTY(OptionalDouble, WindSpeed)
-    WEATHER_GADGET_PROPERTY(OptionalDouble, WindDirection)
-    WEATHER_GADGET_PROPERTY(OptionalDouble, WindGust)
-    WEATHER_GADGET_PROPERTY(OptionalDouble, Precipitation)
-    WEATHER_GADGET_PROPERTY(OptionalDouble, Dewpoint)
-    WEATHER_GADGET_PROPERTY(OptionalDouble, SkyCover)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, Temperature)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, ApparentTemperature)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, RelativeHumidity)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, WindSpeed)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, WindDirection)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, WindGust)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, Precipitation)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, Dewpoint)
+    WEATHER_GADGET_PROPERTY_AS(OptionalDouble, QVariant, SkyCover)
 
 public:
     GridpointExtractedValues() = default;

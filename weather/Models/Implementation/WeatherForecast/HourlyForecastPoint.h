@@ -17,25 +17,25 @@ namespace Corvanel::Weather::Models::Implementation::WeatherForecast {
 class HourlyForecastPoint : public Corvanel::Weather::Models::Implementation::Base::BaseForecastPoint
 {
     Q_OBJECT
-    WEATHER_RECORD_PROPERTY(std::optional<QDateTime>, DateObject) // local wall-clock time
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, Temperature)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, RelativeHumidity)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, DewPoint)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, ApparentTemperature)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, PrecipitationProbability)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, Precipitation)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, Rain)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, Showers)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, Snowfall)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, SnowDepth)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, PressureMsl)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, SurfacePressure)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, CloudCover)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, Visibility)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, WindSpeed)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, WindDirection) // a number here, not an int
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, WindGust)
-    WEATHER_RECORD_PROPERTY(Base::OptionalDouble, UVIndex)
+    WEATHER_RECORD_PROPERTY_AS(std::optional<QDateTime>, QVariant, DateObject) // local wall-clock time
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, Temperature)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, RelativeHumidity)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, DewPoint)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, ApparentTemperature)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, PrecipitationProbability)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, Precipitation)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, Rain)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, Showers)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, Snowfall)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, SnowDepth)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, PressureMsl)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, SurfacePressure)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, CloudCover)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, Visibility)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, WindSpeed)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, WindDirection) // a number here, not an int
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, WindGust)
+    WEATHER_RECORD_PROPERTY_AS(Base::OptionalDouble, QVariant, UVIndex)
 
 public:
     // Defaults, then entry index of data's series when data is given (isCurrent only then).
