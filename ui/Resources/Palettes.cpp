@@ -106,6 +106,9 @@ void FillPalette(ResourceDictionary &palette, ThemeVariant variant, const QStrin
         QImage image(path);
         if (image.isNull())
             throw ResourceError("Specified cast is not valid. (no bitmap at " + path.toStdString() + ")");
+        // Held in the form the scene graph draws: every image element and texture shares these
+        // pixels instead of converting a copy of its own.
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         return QVariant::fromValue(BitmapPtr(std::make_shared<const QImage>(std::move(image))));
     });
 }
