@@ -205,8 +205,10 @@ QByteArray ReadProc(qint64 pid, const char *file)
 
 // What a running process holds, read from outside it the same way for every program: private
 // memory ("private-kb", Private_Clean + Private_Dirty: the pages no other process maps, its own
-// code and data included), resident memory, threads, and the distinct shared objects it has
-// mapped, Qt's plugins and QML modules among them. False when the process is gone.
+// code and data included) and its dirty part (what it wrote: heap, stacks, relocated data; the
+// clean part also counts library pages while no other process happens to map them, so it varies
+// with what else runs), resident memory, threads, and the distinct shared objects it has mapped,
+// Qt's plugins and QML modules among them. False when the process is gone.
 bool ReadHoldings(qint64 pid, Marks &marks)
 {
     const QByteArray rollup = ReadProc(pid, "smaps_rollup");
@@ -214,7 +216,8 @@ bool ReadHoldings(qint64 pid, Marks &marks)
     const QByteArray maps = ReadProc(pid, "maps");
     if (rollup.isEmpty() || status.isEmpty() || maps.isEmpty())
         return false;
-    marks["private-kb"] = ProcField(rollup, "Private_Clean:") + ProcField(rollup, "Private_Dirty:");
+    marks["private-dirty-kb"] = ProcField(rollup, "Private_Dirty:");
+    marks["private-kb"] = ProcField(rollup, "Private_Clean:") + marks["private-dirty-kb"];
     marks["resident-kb"] = ProcField(rollup, "Rss:");
     marks["threads"] = ProcField(status, "Threads:");
     std::set<QByteArray> objects;
@@ -300,8 +303,10 @@ struct StartUpResult
     std::optional<std::vector<double>> Bare;
 };
 
-const std::vector<const char *> StartUpMarks = {"first-frame-ns", "private-kb", "resident-kb",
+// The start-up marks, in the order of StartUpMark.
+const std::vector<const char *> StartUpMarks = {"first-frame-ns", "private-kb", "private-dirty-kb", "resident-kb",
                                                  "threads", "shared-objects", "plugins"};
+enum StartUpMark { FirstFrame, Private, PrivateDirty, Resident, Threads, SharedObjects, Plugins };
 
 StartUpResult StartUp(const std::vector<const Installation *> &programs, const Configuration &c)
 {
@@ -340,9 +345,10 @@ void PrintStartUp(const std::vector<StartUpResult> &results)
     };
     std::printf("start-up, program and bare window alternated (median of %d); memory read 1 s after the first frame\n",
                 StartUpRuns);
-    std::printf("%-44s %30s   %30s   %16s\n", "", "first frame ms", "private MB", "resident MB");
-    std::printf("%-44s %8s %7s %6s %7s   %8s %7s %6s %7s   %8s %7s\n", "", "program", "bare", "ratio", "goal", "program",
-                "bare", "ratio", "goal", "program", "bare");
+    std::printf("%-44s %30s   %22s   %16s   %16s\n", "", "first frame ms", "private MB", "of which dirty",
+                "resident MB");
+    std::printf("%-44s %8s %7s %6s %7s   %8s %6s %6s   %8s %7s   %8s %7s\n", "", "program", "bare", "ratio", "goal",
+                "program", "bare", "goal", "program", "bare", "program", "bare");
     for (const StartUpResult &r : results) {
         const Goals goals = GoalsFor(*r.Config);
         for (std::size_t i = 0; i < r.Programs.size(); ++i) {
@@ -352,10 +358,12 @@ void PrintStartUp(const std::vector<StartUpResult> &results)
                 continue;
             }
             const auto &b = *r.Bare;
-            std::printf("%-44s %8.1f %7.1f %6.2f %7s   %8.1f %7.1f %6.2f %7s   %8.1f %7.1f\n", label(r, i).constData(),
-                        (*m)[0] / 1e6, b[0] / 1e6, (*m)[0] / b[0], Cell(goals.FirstFrameMs, 0).constData(),
-                        (*m)[1] / 1024.0, b[1] / 1024.0, (*m)[1] / b[1], Cell(goals.PrivateMb, 1).constData(),
-                        (*m)[2] / 1024.0, b[2] / 1024.0);
+            std::printf("%-44s %8.1f %7.1f %6.2f %7s   %8.1f %6.1f %6s   %8.1f %7.1f   %8.1f %7.1f\n",
+                        label(r, i).constData(), (*m)[FirstFrame] / 1e6, b[FirstFrame] / 1e6,
+                        (*m)[FirstFrame] / b[FirstFrame], Cell(goals.FirstFrameMs, 0).constData(),
+                        (*m)[Private] / 1024.0, b[Private] / 1024.0, Cell(goals.PrivateMb, 1).constData(),
+                        (*m)[PrivateDirty] / 1024.0, b[PrivateDirty] / 1024.0, (*m)[Resident] / 1024.0,
+                        b[Resident] / 1024.0);
         }
     }
     std::printf("\n%-44s %16s   %16s   %16s\n", "what the process holds then (median)", "threads", "shared objects",
@@ -367,8 +375,8 @@ void PrintStartUp(const std::vector<StartUpResult> &results)
             if (!m || !r.Bare)
                 continue;
             const auto &b = *r.Bare;
-            std::printf("%-44s %8.0f %7.0f   %8.0f %7.0f   %8.0f %7.0f\n", label(r, i).constData(), (*m)[3], b[3], (*m)[4],
-                        b[4], (*m)[5], b[5]);
+            std::printf("%-44s %8.0f %7.0f   %8.0f %7.0f   %8.0f %7.0f\n", label(r, i).constData(), (*m)[Threads],
+                        b[Threads], (*m)[SharedObjects], b[SharedObjects], (*m)[Plugins], b[Plugins]);
         }
     }
     std::fflush(stdout);
