@@ -155,6 +155,7 @@ ServiceCollection &ServiceExtensions::RegisterCoreServices(ServiceCollection &se
             dependencies.CacheDirectory = Helpers::ApplicationHelper::CacheDirectory();
             dependencies.Clock = provider.GetService<Corvanel::Platform::IClock>();
             dependencies.UiThread = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
+            dependencies.Workers = provider.GetRequiredService<Corvanel::Platform::WorkerPool>();
             return std::make_shared<WeatherBackgroundService>(
                 provider.GetRequiredService<Stores::PreferencesStore>(), provider.GetRequiredService<Stores::StatusStore>(),
                 provider.GetRequiredService<Stores::WeatherDataStore>(),

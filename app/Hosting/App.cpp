@@ -30,7 +30,11 @@ namespace {
 std::unique_ptr<AppLifecycle> g_lifecycle;
 std::atomic<bool> g_isFirstInstance = true;
 
-constexpr int WorkerThreads = 4;
+// The one pool for blocking work that waits for nothing (every web request, file reads): the seven
+// requests of a refresh cycle at once, and one for a page's own request (pollen forecast, address
+// search, key test) beside them. Work that waits for such jobs (a refresh cycle, the pollen loop)
+// runs elsewhere, so the pool never waits for itself.
+constexpr int WorkerThreads = 8;
 constexpr auto WorkerShutdownLimit = std::chrono::seconds(2);
 
 // The host's own start and stop lines, under the category the log keeps at Information.

@@ -94,7 +94,10 @@ WeatherBackgroundService::WeatherBackgroundService(std::shared_ptr<Stores::Prefe
       _waiter(dependencies.Waiter ? std::move(dependencies.Waiter) : Platform::SystemWaiter::Instance()),
       _loop(_clock, _waiter),
       _uiThread(dependencies.UiThread),
-      _disposeLimit(dependencies.DisposeLimit)
+      _disposeLimit(dependencies.DisposeLimit),
+      _ownsRequestPool(!dependencies.Workers),
+      // Its own: the seven requests of a cycle at once, and one left over by the cycle before.
+      _requestPool(_ownsRequestPool ? std::make_shared<Platform::WorkerPool>(8) : std::move(dependencies.Workers))
 {
     if (!_preferences || !_statusStore || !_weatherDataStore || !_providers)
         throw std::invalid_argument("The refresh service needs the three stores and the weather providers.");
@@ -271,7 +274,8 @@ void WeatherBackgroundService::Dispose()
             (void)_runTask.Exception();
     }
     _cyclePool.Shutdown(_disposeLimit);
-    _requestPool.Shutdown(std::chrono::milliseconds(0)); // abandoned requests end on their own
+    if (_ownsRequestPool)
+        _requestPool->Shutdown(std::chrono::milliseconds(0)); // abandoned requests end on their own
 }
 
 // ---- Timer loop ----------------------------------------------------------------------------
@@ -377,7 +381,7 @@ void WeatherBackgroundService::RunCycleSteps(std::chrono::steady_clock::time_poi
     const auto providers = _providers;
     const auto logger = _logger;
 
-    CycleRequests requests(_requestPool, _uiThread, stopping);
+    CycleRequests requests(*_requestPool, _uiThread, stopping);
     auto current = requests.Start([=](const Token &token) -> std::optional<Stores::DetailedForecastPointPtr> {
         auto point = providers->BuildCurrentForecast(latitude, longitude, logger, token);
         return point ? std::optional(std::move(point)) : std::nullopt;

@@ -66,6 +66,10 @@ public:
         QThread *UiThread = nullptr;
         // How long disposal waits for the loop and the workers.
         std::chrono::milliseconds DisposeLimit{5000};
+        // The program's shared pool for the cycle's requests, which wait for nothing; none: a pool
+        // of the service's own. The cycles themselves, which wait for their requests, never run
+        // on it.
+        std::shared_ptr<Platform::WorkerPool> Workers;
     };
 
     WeatherBackgroundService(std::shared_ptr<Stores::PreferencesStore> preferences,
@@ -152,8 +156,12 @@ private:
     std::optional<QString> _shownKey; // the location of the data in the store; UI thread only
     QUuid _subscriptionOwner = QUuid::createUuid();
 
-    Platform::WorkerPool _requestPool{8};
-    Platform::WorkerPool _cyclePool{2};
+    bool _ownsRequestPool;
+    std::shared_ptr<Platform::WorkerPool> _requestPool;
+    // A thread only while a cycle asked for by a page, the refresh command or a location change
+    // runs (the timed ones run on the loop's thread), and one more for a trigger that finds it
+    // running and is skipped; none between them.
+    Platform::WorkerPool _cyclePool{Platform::WorkerPool::OnDemand{std::chrono::seconds(10)}};
     Platform::CancellationTokenSource _stopping;
     std::mutex _runMutex;
     std::thread _runThread;

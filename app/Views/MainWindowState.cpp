@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/Views/MainWindowState.h"
 
+#include "app/Views/WindowIcon.h"
 #include "app/Views/WindowStyle.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 
 namespace Corvanel::Weather::Views {
 
@@ -46,7 +46,7 @@ void MainWindowState::setWindow(QWindow *window)
         return;
     m_window = window;
     if (m_window)
-        m_window->setIcon(QIcon(m_settings.IconFile));
+        m_window->setIcon(WindowIcon::FromIcoFile(m_settings.IconFile));
     emit windowChanged();
     ApplyWindowStyle();
 }

@@ -2,6 +2,7 @@
 #include "ui/Qml/Element.h"
 #include "ui/Qml/StyleText.h"
 #include "ui/Qml/ThemeContext.h"
+#include "ui/Qml/ThemeImageProvider.h"
 #include "ui/Resources/FontFamilies.h"
 #include "ui/Resources/ResourceValues.h"
 #include "ui/Testing/QmlSnapshot.h"
@@ -12,6 +13,7 @@
 #include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QQuickItem>
+#include <QQuickTextureFactory>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -516,6 +518,12 @@ Image {
     source: Theme.image("ThemeBackgroundImage", Theme.revision)
 })qml");
     EXPECT_EQ(scene.Grab().pixel(40, 24), 0xFF102040u);
+    // Held once: the pixmap cache's texture keeps the dictionary's own pixels, no converted copy.
+    const auto bitmap = ThemeContext::Current().Host().FindResource("ThemeBackgroundImage")->value<BitmapPtr>();
+    ASSERT_TRUE(bitmap);
+    const QImage served = ThemeImageProvider().requestImage(QStringLiteral("ThemeBackgroundImage/Dark"), nullptr, {});
+    const std::unique_ptr<QQuickTextureFactory> texture(QQuickTextureFactory::textureFactoryForImage(served));
+    EXPECT_EQ(texture->image().constBits(), bitmap->constBits());
     ThemeContext::Current().Host().SetRequestedThemeVariant(ThemeVariant::Light);
     EXPECT_EQ(scene.Grab().pixel(40, 24), 0xFFE0E8F0u);
     ExpectNoWarnings(scene);

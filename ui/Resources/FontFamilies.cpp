@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QResource>
 
 namespace Corvanel::Ui {
 
@@ -43,6 +44,20 @@ QStringList FontFamilySource::SelectFiles(const QStringList &resourcePaths) cons
 
 namespace {
 
+// A built-in font stored uncompressed is handed over as the bytes it already is in the program's
+// read-only data. Given only a resource's name, Qt reads a copy into the heap to register it, and
+// FreeType another for each face it opens; a file on disk is opened by name, without copies.
+int RegisterFont(const QString &file)
+{
+    if (file.startsWith(u':')) {
+        const QResource resource(file);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data() != nullptr)
+            return QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()));
+    }
+    return QFontDatabase::addApplicationFont(file);
+}
+
 void AddFamily(ResourceDictionary &fonts, const char *key, const char *sourceText, const QStringList &fontFiles)
 {
     const FontFamilySource source = FontFamilySource::Parse(QString::fromUtf8(sourceText));
@@ -51,7 +66,7 @@ void AddFamily(ResourceDictionary &fonts, const char *key, const char *sourceTex
         family->FamilyName = source.FamilyName;
         family->Files = source.SelectFiles(fontFiles);
         for (const QString &file : family->Files)
-            family->FontIds.append(QFontDatabase::addApplicationFont(file));
+            family->FontIds.append(RegisterFont(file));
         return QVariant::fromValue(FontFamilyPtr(std::move(family)));
     });
 }

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QImageReader>
 
 namespace Corvanel::Ui {
 
@@ -103,9 +104,16 @@ void FillPalette(ResourceDictionary &palette, ThemeVariant variant, const QStrin
         palette.Add(QString::fromLatin1(color.Key), QColor::fromRgba(light ? color.Light : color.Dark));
     const QString path = imageRoot + (light ? QStringLiteral("/bg_light.png") : QStringLiteral("/bg_dark.png"));
     palette.AddDeferred(QStringLiteral("ThemeBackgroundImage"), [path] {
-        QImage image(path);
+        // Decoded by the reader its name calls for: left to guess, Qt loads every image plugin
+        // to ask whether it reads "png" before it takes its own decoder.
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage image = reader.read();
         if (image.isNull())
             throw ResourceError("Specified cast is not valid. (no bitmap at " + path.toStdString() + ")");
+        // Held in the form the scene graph draws: every image element and texture shares these
+        // pixels instead of converting a copy of its own.
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         return QVariant::fromValue(BitmapPtr(std::make_shared<const QImage>(std::move(image))));
     });
 }

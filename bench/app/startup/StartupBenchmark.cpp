@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The whole program against the local fake services, five runs each, medians printed side by side:
-// - time from the process start to the root view's first frame and resident memory after the
-//   first refresh, offscreen and on a virtual X display, with the renderer the program chooses
-//   and with OpenGL forced (Mesa's software rasteriser here), without and with today's caches;
+// The whole program against the local fake services, medians printed side by side:
+// - start-up, beside a bare Qt Quick window of the same size with 48 texts (BareWindow.cpp) started
+//   the same way, the two alternated run by run (seven runs): the time from the process start to
+//   the first frame, and, read from /proc 1 s after that frame (and once the program has applied
+//   its first refresh), private memory (Private_Clean + Private_Dirty: what the process alone
+//   holds), resident memory, threads and the shared objects and Qt plugins mapped; offscreen and
+//   on a virtual X display, with the renderer the program chooses and with OpenGL forced (Mesa's
+//   software rasteriser here), without and with today's caches; each figure beside its goal;
 // - resident memory after the first refresh and after 1,000 refresh cycles against the fake
 //   without delay; beside its growth, the growth of the bytes malloc holds in use (live blocks and
 //   the free ones each thread caches) and, in runs of their own as trimming changes what follows,
@@ -17,7 +21,8 @@
 // - the QML objects and bindings alive at the first frame and once the first refresh is shown,
 //   offscreen (where the probe was built with Qt's private QML headers).
 // After the idle seconds, naming parts ("start-up", "counts", "cycles", "drag", "idle") runs only those;
-// TAVELO_BENCH_PROBE names another build of the probe to measure (an older one, to compare).
+// TAVELO_BENCH_PROBE names another build of the probe to measure (an older one, to compare), and
+// TAVELO_BENCH_BEFORE one to measure in the start-up runs as well, alternated with this build's.
 #include "tools/fake_services/EndpointsFile.h"
 #include "tools/fake_services/FakeWeatherServer.h"
 
@@ -29,17 +34,21 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
 
 constexpr int Runs = 5;
+constexpr int StartUpRuns = 7;
 // The display of this run's own Xvfb (":N", the first free number, as the server chose it); empty
 // when it did not start.
 QString VirtualDisplay;
@@ -65,20 +74,54 @@ double Median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// The environment of one measured process: its display and renderer as the configuration says,
+// and a runtime folder of its own (the single-instance lock).
+QProcessEnvironment EnvironmentFor(const Configuration &c, const QString &runtimeFolder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    environment.remove(QStringLiteral("QSG_RHI_BACKEND"));
+    if (c.VirtualX) {
+        environment.insert(QStringLiteral("DISPLAY"), VirtualDisplay);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    } else {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    if (c.ForceOpenGl)
+        environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
+    return environment;
+}
+
+std::unique_ptr<QProcess> StartProcess(const QString &program, QProcessEnvironment environment)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(std::move(environment));
+    process->setProcessChannelMode(QProcess::SeparateChannels);
+    process->start(program, {});
+    return process;
+}
+
 // A copy of the probe in a folder of its own, pointed at the fake, with a runtime folder of its own
-// (the single-instance lock), so that copies can run at once.
+// (the single-instance lock), so that copies can run at once. The copy is a hard link where the
+// file system allows one (the probe with its debugging data is large).
 class Installation
 {
 public:
-    Installation(const std::string &fakeBaseUrl)
+    Installation(const std::string &fakeBaseUrl, const QString &probe)
     {
         Program = _folder.filePath(QStringLiteral("tavelo"));
         std::string error;
-        const QString probe = qEnvironmentVariable("TAVELO_BENCH_PROBE", QStringLiteral(TAVELO_STARTUP_PROBE));
-        Ready = _folder.isValid() && _runtime.isValid() && QFile::copy(probe, Program)
-                && QDir().mkpath(_folder.filePath(QStringLiteral("settings")))
+        const bool placed = _folder.isValid()
+            && (::link(QFile::encodeName(probe).constData(), QFile::encodeName(Program).constData()) == 0
+                || QFile::copy(probe, Program));
+        Ready = placed && _runtime.isValid() && QDir().mkpath(_folder.filePath(QStringLiteral("settings")))
                 && Corvanel::Tools::EndpointsFile::Write(_folder.filePath(QStringLiteral("settings/endpoints.json")).toStdString(),
                                                          fakeBaseUrl, error);
+    }
+    explicit Installation(const std::string &fakeBaseUrl)
+        : Installation(fakeBaseUrl, qEnvironmentVariable("TAVELO_BENCH_PROBE", QStringLiteral(TAVELO_STARTUP_PROBE)))
+    {
     }
 
     void RemoveCaches() const { QDir(_folder.filePath(QStringLiteral("cache"))).removeRecursively(); }
@@ -87,18 +130,7 @@ public:
     std::unique_ptr<QProcess> Start(const Configuration &c, const QString &mode = {}, int idleSeconds = 0,
                                     bool trim = false) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), _runtime.path());
-        environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
-        environment.remove(QStringLiteral("QSG_RHI_BACKEND"));
-        if (c.VirtualX) {
-            environment.insert(QStringLiteral("DISPLAY"), VirtualDisplay);
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        } else {
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        }
-        if (c.ForceOpenGl)
-            environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
+        QProcessEnvironment environment = EnvironmentFor(c, _runtime.path());
         if (!mode.isEmpty())
             environment.insert(QStringLiteral("TAVELO_PROBE_MODE"), mode);
         if (idleSeconds > 0)
@@ -106,11 +138,7 @@ public:
         environment.remove(QStringLiteral("TAVELO_PROBE_TRIM"));
         if (trim)
             environment.insert(QStringLiteral("TAVELO_PROBE_TRIM"), QStringLiteral("1"));
-        auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::SeparateChannels);
-        process->start(Program, {});
-        return process;
+        return StartProcess(Program, std::move(environment));
     }
 
     QString Program;
@@ -161,27 +189,198 @@ std::optional<std::vector<double>> Medians(const std::vector<Marks> &runs, const
     return medians;
 }
 
-void StartUp(const Installation &installation, const Configuration &c)
+// A number of a /proc file's "Name: value" line (KiB for sizes), -1 when there is none.
+long long ProcField(const QByteArray &text, const QByteArray &field)
 {
-    if (c.Caches)
-        if (auto p = installation.Start(c))
-            Finish(*p, 60000); // fills today's caches
-    std::vector<double> frames;
-    std::vector<Marks> runs;
-    for (int run = 0; run < Runs; ++run) {
-        if (!c.Caches)
-            installation.RemoveCaches();
-        const long long started = MonotonicNs();
-        auto process = installation.Start(c);
-        if (auto marks = Finish(*process, 60000); marks && marks->count("first-frame-ns")) {
-            (*marks)["first-frame-ns"] -= started;
-            runs.push_back(*marks);
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+QByteArray ReadProc(qint64 pid, const char *file)
+{
+    QFile proc(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(file)));
+    return proc.open(QIODevice::ReadOnly) ? proc.readAll() : QByteArray();
+}
+
+// What a running process holds, read from outside it the same way for every program: private
+// memory ("private-kb", Private_Clean + Private_Dirty: the pages no other process maps, its own
+// code and data included) and its dirty part (what it wrote: heap, stacks, relocated data; the
+// clean part also counts library pages while no other process happens to map them, so it varies
+// with what else runs), resident memory, threads, and the distinct shared objects it has mapped,
+// Qt's plugins and QML modules among them. False when the process is gone.
+bool ReadHoldings(qint64 pid, Marks &marks)
+{
+    const QByteArray rollup = ReadProc(pid, "smaps_rollup");
+    const QByteArray status = ReadProc(pid, "status");
+    const QByteArray maps = ReadProc(pid, "maps");
+    if (rollup.isEmpty() || status.isEmpty() || maps.isEmpty())
+        return false;
+    marks["private-dirty-kb"] = ProcField(rollup, "Private_Dirty:");
+    marks["private-kb"] = ProcField(rollup, "Private_Clean:") + marks["private-dirty-kb"];
+    marks["resident-kb"] = ProcField(rollup, "Rss:");
+    marks["threads"] = ProcField(status, "Threads:");
+    std::set<QByteArray> objects;
+    for (const QByteArray &line : maps.split('\n')) {
+        const auto slash = line.indexOf('/');
+        if (slash > 0 && line.contains(".so"))
+            objects.insert(line.mid(slash));
+    }
+    marks["shared-objects"] = static_cast<long long>(objects.size());
+    marks["plugins"] = std::count_if(objects.begin(), objects.end(), [](const QByteArray &path) {
+        return path.contains("/qt6/plugins/") || path.contains("/qt6/qml/");
+    });
+    return true;
+}
+
+void ReadMarks(QProcess &process, QByteArray &pending, Marks &marks)
+{
+    pending += process.readAllStandardOutput();
+    for (auto end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+        const QByteArray line = pending.left(end);
+        pending.remove(0, end + 1);
+        const auto space = line.indexOf(' ');
+        if (space > 0)
+            marks[line.left(space)] = line.mid(space + 1).toLongLong();
+    }
+}
+
+// Follows one started program to its first frame ("first-frame-ns", made relative to `started`)
+// and, 1 s after that frame and once `ready` (a mark the program prints) has come, reads what it
+// holds; then ends it with SIGTERM (the program's own exit path). Nothing when it failed first.
+std::optional<Marks> Settle(std::unique_ptr<QProcess> process, long long started, const char *ready)
+{
+    constexpr long long SettleNs = 1000000000LL;
+    Marks marks;
+    QByteArray pending;
+    bool read = false;
+    for (QDeadlineTimer limit(60000); !limit.hasExpired() && process->state() != QProcess::NotRunning;) {
+        process->waitForReadyRead(10);
+        ReadMarks(*process, pending, marks);
+        const bool framed = marks.count("first-frame-ns") > 0;
+        if (framed && (ready == nullptr || marks.count(ready) > 0) && MonotonicNs() >= marks["first-frame-ns"] + SettleNs) {
+            read = ReadHoldings(process->processId(), marks);
+            break;
         }
     }
-    if (const auto m = Medians(runs, {"first-frame-ns", "rss-kb"}))
-        std::printf("%-44s %16.1f %16.1f\n", c.Name, (*m)[0] / 1e6, (*m)[1] / 1024.0);
-    else
-        std::printf("%-44s %16s %16s\n", c.Name, "failed", "-");
+    process->terminate();
+    if (!process->waitForFinished(10000)) {
+        process->kill();
+        process->waitForFinished();
+    }
+    if (!read)
+        return std::nullopt;
+    marks["first-frame-ns"] -= started;
+    return marks;
+}
+
+// The goals of the start-up figures; none where a cell shows "-".
+struct Goals
+{
+    std::optional<double> FirstFrameMs;
+    std::optional<double> PrivateMb;
+};
+
+Goals GoalsFor(const Configuration &c)
+{
+    Goals goals;
+    if (!c.ForceOpenGl)
+        goals.PrivateMb = 36.0; // with the window shown, settled
+    return goals;
+}
+
+QByteArray Cell(const std::optional<double> &value, int decimals)
+{
+    return value ? QByteArray::number(*value, 'f', decimals) : QByteArrayLiteral("-");
+}
+
+// The medians of the programs' runs of one configuration, each beside the bare window's; the
+// first program is this build, a second one the build named by TAVELO_BENCH_BEFORE.
+struct StartUpResult
+{
+    const Configuration *Config;
+    std::vector<std::optional<std::vector<double>>> Programs;
+    std::optional<std::vector<double>> Bare;
+};
+
+// The start-up marks, in the order of StartUpMark.
+const std::vector<const char *> StartUpMarks = {"first-frame-ns", "private-kb", "private-dirty-kb", "resident-kb",
+                                                 "threads", "shared-objects", "plugins"};
+enum StartUpMark { FirstFrame, Private, PrivateDirty, Resident, Threads, SharedObjects, Plugins };
+
+StartUpResult StartUp(const std::vector<const Installation *> &programs, const Configuration &c)
+{
+    if (c.Caches) {
+        for (const Installation *installation : programs) {
+            if (auto p = installation->Start(c))
+                Finish(*p, 60000); // fills today's caches
+        }
+    }
+    QTemporaryDir bareRuntime;
+    std::vector<std::vector<Marks>> runs(programs.size() + 1);
+    for (int run = 0; run < StartUpRuns; ++run) {
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            if (!c.Caches)
+                programs[i]->RemoveCaches();
+            const long long started = MonotonicNs();
+            // The idle mode keeps the probe up (it prints "rss-kb" once the first refresh is in).
+            if (auto marks = Settle(programs[i]->Start(c, QStringLiteral("idle"), 60), started, "rss-kb"))
+                runs[i].push_back(*marks);
+        }
+        const long long started = MonotonicNs();
+        if (auto marks = Settle(StartProcess(QStringLiteral(TAVELO_BARE_WINDOW), EnvironmentFor(c, bareRuntime.path())),
+                                started, nullptr))
+            runs.back().push_back(*marks);
+    }
+    StartUpResult result{&c, {}, Medians(runs.back(), StartUpMarks)};
+    for (std::size_t i = 0; i < programs.size(); ++i)
+        result.Programs.push_back(Medians(runs[i], StartUpMarks));
+    return result;
+}
+
+void PrintStartUp(const std::vector<StartUpResult> &results)
+{
+    const auto label = [](const StartUpResult &r, std::size_t i) {
+        return i == 0 ? QByteArray(r.Config->Name) : QByteArrayLiteral("  the build before (TAVELO_BENCH_BEFORE)");
+    };
+    std::printf("start-up, program and bare window alternated (median of %d); memory read 1 s after the first frame\n",
+                StartUpRuns);
+    std::printf("%-44s %30s   %22s   %16s   %16s\n", "", "first frame ms", "private MB", "of which dirty",
+                "resident MB");
+    std::printf("%-44s %8s %7s %6s %7s   %8s %6s %6s   %8s %7s   %8s %7s\n", "", "program", "bare", "ratio", "goal",
+                "program", "bare", "goal", "program", "bare", "program", "bare");
+    for (const StartUpResult &r : results) {
+        const Goals goals = GoalsFor(*r.Config);
+        for (std::size_t i = 0; i < r.Programs.size(); ++i) {
+            const auto &m = r.Programs[i];
+            if (!m || !r.Bare) {
+                std::printf("%-44s %8s\n", label(r, i).constData(), m ? "bare window failed" : "failed");
+                continue;
+            }
+            const auto &b = *r.Bare;
+            std::printf("%-44s %8.1f %7.1f %6.2f %7s   %8.1f %6.1f %6s   %8.1f %7.1f   %8.1f %7.1f\n",
+                        label(r, i).constData(), (*m)[FirstFrame] / 1e6, b[FirstFrame] / 1e6,
+                        (*m)[FirstFrame] / b[FirstFrame], Cell(goals.FirstFrameMs, 0).constData(),
+                        (*m)[Private] / 1024.0, b[Private] / 1024.0, Cell(goals.PrivateMb, 1).constData(),
+                        (*m)[PrivateDirty] / 1024.0, b[PrivateDirty] / 1024.0, (*m)[Resident] / 1024.0,
+                        b[Resident] / 1024.0);
+        }
+    }
+    std::printf("\n%-44s %16s   %16s   %16s\n", "what the process holds then (median)", "threads", "shared objects",
+                "Qt plugins");
+    std::printf("%-44s %8s %7s   %8s %7s   %8s %7s\n", "", "program", "bare", "program", "bare", "program", "bare");
+    for (const StartUpResult &r : results) {
+        for (std::size_t i = 0; i < r.Programs.size(); ++i) {
+            const auto &m = r.Programs[i];
+            if (!m || !r.Bare)
+                continue;
+            const auto &b = *r.Bare;
+            std::printf("%-44s %8.0f %7.0f   %8.0f %7.0f   %8.0f %7.0f\n", label(r, i).constData(), (*m)[Threads],
+                        b[Threads], (*m)[SharedObjects], b[SharedObjects], (*m)[Plugins], b[Plugins]);
+        }
+    }
     std::fflush(stdout);
 }
 
@@ -320,13 +519,23 @@ int main(int argc, char **argv)
         {"Xvfb, OpenGL forced (llvmpipe), caches", true, true, true},
     };
     if (runs("start-up")) {
-        std::printf("start-up (median of %d)%*s %16s %16s\n", Runs, 21, "", "first frame ms", "resident MB");
-        for (const Configuration &c : startups) {
-            if (c.VirtualX && !haveX)
-                std::printf("%-44s %16s %16s\n", c.Name, "no Xvfb", "-");
+        std::unique_ptr<Installation> before;
+        std::vector<const Installation *> programs{&installation};
+        if (const QString path = qEnvironmentVariable("TAVELO_BENCH_BEFORE"); !path.isEmpty()) {
+            before = std::make_unique<Installation>(server.BaseUrl(), path);
+            if (before->Ready)
+                programs.push_back(before.get());
             else
-                StartUp(installation, c);
+                std::fprintf(stderr, "cannot install %s; measuring this build alone\n", qPrintable(path));
         }
+        std::vector<StartUpResult> results;
+        for (const Configuration &c : startups) {
+            if (!c.VirtualX || haveX)
+                results.push_back(StartUp(programs, c));
+        }
+        PrintStartUp(results);
+        if (!haveX)
+            std::printf("(no Xvfb: the virtual display's rows are missing)\n");
     }
 
     if (runs("counts")) {

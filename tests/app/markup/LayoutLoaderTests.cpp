@@ -7,14 +7,17 @@
 #include "app/Qml/QmlEngineSetup.h"
 #include "app/ViewModels/PreferencesViewModel.h"
 #include "ui/Resources/ResourceHost.h"
+#include "ui/Resources/ResourceValues.h"
 #include "ui/Testing/QmlSnapshot.h"
 
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QResource>
 #include <QXmlStreamReader>
 
 #include <set>
@@ -145,6 +148,29 @@ TEST_F(LayoutLoaderTest, EveryCallBuildsANewObject)
             EXPECT_FALSE(first.Styles->isEmpty());
         } else {
             EXPECT_NE(first.Object.get(), second.Object.get());
+        }
+    }
+}
+
+// The fonts document registers every built-in face from the program's own data, which the
+// font files being stored uncompressed makes possible.
+TEST_F(LayoutLoaderTest, FontsDocumentRegistersTheBuiltInFacesInPlace)
+{
+    const LoadedLayout fonts = LayoutLoader::TryLoad(&engine, Root + "Fonts.axaml");
+    ASSERT_TRUE(fonts.Resources);
+    struct Case { const char *key; const char *family; qsizetype faces; };
+    for (const Case &c : {Case{"Inria", "Inria Sans", 6}, Case{"OpenSans", "Open Sans", 1}}) {
+        SCOPED_TRACE(c.key);
+        const auto value = fonts.Resources->TryGetValue(QString::fromLatin1(c.key));
+        ASSERT_TRUE(value.has_value());
+        const auto family = value->value<Corvanel::Ui::FontFamilyPtr>();
+        ASSERT_TRUE(family);
+        ASSERT_EQ(family->Files.size(), c.faces);
+        ASSERT_EQ(family->FontIds.size(), c.faces);
+        for (qsizetype i = 0; i < c.faces; ++i) {
+            SCOPED_TRACE(family->Files[i].toStdString());
+            EXPECT_EQ(QResource(family->Files[i]).compressionAlgorithm(), QResource::NoCompression);
+            EXPECT_TRUE(QFontDatabase::applicationFontFamilies(family->FontIds[i]).contains(QString::fromLatin1(c.family)));
         }
     }
 }

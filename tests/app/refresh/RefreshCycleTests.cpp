@@ -126,6 +126,20 @@ TEST_F(RefreshCycle, SlowSetsComeFromTodaysCachesWithoutRewritingThem)
     EXPECT_EQ(providers->Calls(DataSet::SunMoon), 2);
 }
 
+// The cycle waits for its requests off the shared pool, so a single thread there serves them all;
+// disposing of the service leaves the program's pool working for everyone else.
+TEST_F(RefreshCycle, RequestsShareTheProgramsPoolWhichTheCycleNeverHoldsNorShutsDown)
+{
+    workers = std::make_shared<Platform::WorkerPool>(1);
+    Start();
+    Fetch();
+    ASSERT_TRUE(data->CurrentForecast());
+    EXPECT_TRUE(data->IsSunMoonPointValid());
+    EXPECT_EQ(Count(LogEvents::Weather::FetchCompleted), 1u);
+    service->Dispose();
+    EXPECT_EQ(workers->Run([] { return 7; }).Get(), 7);
+}
+
 TEST_F(RefreshCycle, WithoutALocationOnlyTheLoadingFlagBlinks)
 {
     preferences->SetCurrentLocation(nullptr);

@@ -96,6 +96,7 @@ protected:
         dependencies.Clock = clock;
         dependencies.Waiter = waiter;
         dependencies.UiThread = QThread::currentThread();
+        dependencies.Workers = workers;
         service = std::make_shared<WeatherBackgroundService>(preferences, status, data, logger, dependencies);
         return service;
     }
@@ -144,6 +145,8 @@ protected:
     std::shared_ptr<PreferencesStore> preferences = std::make_shared<PreferencesStore>();
     std::shared_ptr<StatusStore> status = std::make_shared<StatusStore>(dispatcher, clock);
     std::shared_ptr<WeatherDataStore> data = std::make_shared<WeatherDataStore>();
+    // The program's shared pool for the requests; none: the service's own.
+    std::shared_ptr<Platform::WorkerPool> workers;
     std::shared_ptr<WeatherBackgroundService> service;
 };
 

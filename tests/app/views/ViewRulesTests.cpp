@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The views' rules without a display: window styles, the main window's modes, the renderer
-// choice and the status bar's interval text.
+// The views' rules without a display: window styles, the main window's modes and icon, the
+// renderer choice and the status bar's interval text.
 #include "app/Views/MainWindowSettings.h"
 #include "app/Views/RendererChoice.h"
 #include "app/Views/StatusBarTexts.h"
+#include "app/Views/WindowIcon.h"
 #include "app/Views/WindowStyle.h"
+
+#include <QBuffer>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,88 @@ TEST(MainWindowSettings, KioskIsFramelessMaximisedAndMovedByPressesDesktopKeepsI
         EXPECT_EQ(settings.MinimumSize, QSize(1120, 700));
         EXPECT_EQ(settings.Title, QStringLiteral("Tavelo Forecast - Single-View Weather Dashboard v1.3.0"));
         EXPECT_EQ(settings.IconFile, QStringLiteral(":/Assets/astronomy-weather-logo.ico"));
+    }
+}
+
+TEST(WindowIcon, TheBuiltInIconGivesEachOfItsSizes)
+{
+    QFile file(MainWindowSettings::For(true).IconFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<int> sizes;
+    for (const QImage &image : WindowIcon::ReadIco(file.readAll())) {
+        EXPECT_EQ(image.width(), image.height());
+        sizes.append(image.width());
+    }
+    EXPECT_EQ(sizes, QList<int>({16, 24, 32, 48, 64, 256}));
+}
+
+namespace {
+
+// An icon directory over the given images, each stored as it stands.
+QByteArray Ico(quint16 type, const QList<QByteArray> &images)
+{
+    QByteArray data;
+    const auto put = [&data](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            data.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    put(0, 2);
+    put(type, 2);
+    put(static_cast<quint32>(images.size()), 2);
+    quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
+    for (const QByteArray &image : images) {
+        put(0x0202, 2); // 2 x 2
+        put(0, 2);
+        put(1, 2);
+        put(32, 2);
+        put(static_cast<quint32>(image.size()), 4);
+        put(offset, 4);
+        offset += static_cast<quint32>(image.size());
+    }
+    for (const QByteArray &image : images)
+        data.append(image);
+    return data;
+}
+
+QByteArray Png(QRgb colour)
+{
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.fill(colour);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+} // namespace
+
+TEST(WindowIcon, KeepsThePngImagesOfAnIconAndNothingOfOtherData)
+{
+    const QByteArray bitmap = QByteArray(40, '\0'); // an image in the older bitmap form
+    QByteArray pastTheEnd = Ico(1, {Png(0xFF00FF00)});
+    pastTheEnd.chop(1);
+    QByteArray countBeyondItsEntries = Ico(1, {Png(0xFF00FF00)});
+    countBeyondItsEntries[4] = 9; // the image's bytes then read as further entries
+    struct Case {
+        const char *Name;
+        QByteArray Data;
+        QList<QRgb> Colours;
+    };
+    const Case cases[] = {
+        {"two images", Ico(1, {Png(0xFF00FF00), Png(0xFF0000FF)}), {0xFF00FF00, 0xFF0000FF}},
+        {"a bitmap image skipped", Ico(1, {bitmap, Png(0xFFFF0000)}), {0xFFFF0000}},
+        {"an image past the end", pastTheEnd, {}},
+        {"a count beyond its entries", countBeyondItsEntries, {0xFF00FF00}},
+        {"a cursor", Ico(2, {Png(0xFF00FF00)}), {}},
+        {"a PNG file", Png(0xFF00FF00), {}},
+        {"nothing", QByteArray(), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        QList<QRgb> colours;
+        for (const QImage &image : WindowIcon::ReadIco(c.Data))
+            colours.append(image.pixel(1, 1));
+        EXPECT_EQ(colours, c.Colours);
     }
 }
 
