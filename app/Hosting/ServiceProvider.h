@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/Hosting/IServiceProvider.h"
 #include "app/Hosting/ServiceRegistration.h"
 
 #include <QHash>
@@ -27,7 +28,7 @@ public:
 // The container built from a ServiceCollection. It creates each registered object on its first
 // request (from any thread; a factory may ask for further services), owns them all, and
 // disposes them in the reverse order of their creation.
-class ServiceProvider final : public std::enable_shared_from_this<ServiceProvider>
+class ServiceProvider final : public IServiceProvider, public std::enable_shared_from_this<ServiceProvider>
 {
 public:
     explicit ServiceProvider(std::vector<ServiceRegistration> registrations);
@@ -36,12 +37,8 @@ public:
     ServiceProvider(const ServiceProvider &) = delete;
     ServiceProvider &operator=(const ServiceProvider &) = delete;
 
-    // The single instance of T, or none when T is not registered.
-    template <typename T>
-    std::shared_ptr<T> GetService()
-    {
-        return std::static_pointer_cast<T>(Resolve(typeid(T), nullptr));
-    }
+    using IServiceProvider::GetService;
+    std::shared_ptr<void> GetService(std::type_index type) override { return Resolve(type, nullptr); }
 
     // The same, failing with std::runtime_error when T is not registered.
     template <typename T>
@@ -53,9 +50,7 @@ public:
         return service;
     }
 
-    // The single instance registered under the meta-object class name (as QObject::metaObject()
-    // ->className() spells it), or none.
-    std::shared_ptr<QObject> GetServiceByClassName(const QString &className);
+    std::shared_ptr<QObject> GetServiceByClassName(const QString &className) override;
 
     // The hosted-service face of the single instance of a hosted registration, or none.
     std::shared_ptr<IHostedService> GetHostedService(const HostedServiceRegistration &registration);

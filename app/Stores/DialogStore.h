@@ -10,8 +10,8 @@ class ModalDialogViewModel;
 class ModalContentDialogViewModel;
 } // namespace Corvanel::Weather::ViewModels
 
-// The dialogs' classes live in the view models' library, which also compiles this header's
-// meta-object, so that the stores do not link the view models.
+// The meta-object needs the dialogs' whole classes; they are a library of their own below the
+// stores (app_dialog_viewmodels), so the stores link it and not the other view models.
 Q_MOC_INCLUDE("app/ViewModels/ModalDialogViewModel.h")
 Q_MOC_INCLUDE("app/ViewModels/ModalContentDialogViewModel.h")
 

@@ -54,7 +54,7 @@ PrecipitationGraph::BuildCurrentPositionBox(const DateTimePoint *point, const QD
     section.Xj = static_cast<double>(middle + half);
     section.Yi = -0.000001;
     section.Yj = maximum;
-    section.Fill = QColor::fromRgba(CurrentPositionFill);
+    section.Fill = CurrentPositionFill;
     return {section};
 }
 

@@ -36,7 +36,7 @@ public:
     static constexpr int HourlyPointCount = 30;
     static constexpr int YesterdayHourlyPointCount = 6;
     static constexpr int DailyPointCount = 10;
-    static constexpr QRgb CurrentPositionFill = 0x40FFBF29; // translucent amber
+    static constexpr quint32 CurrentPositionFill = 0x40FFBF29; // translucent amber, ARGB
 
     struct GraphProperties
     {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/ViewModels/TabViewModel.h"
 
-#include "app/Hosting/ServiceProvider.h"
+#include "app/Hosting/IServiceProvider.h"
 #include "app/ViewModels/DashboardViewModel.h"
 #include "app/ViewModels/Guard.h"
 #include "app/ViewModels/LocationsViewModel.h"
@@ -16,11 +16,11 @@ using Stores::PreferencesStore;
 
 namespace {
 
-TabViewModel::ServiceResolver ResolverOf(const std::shared_ptr<Hosting::ServiceProvider> &provider)
+TabViewModel::ServiceResolver ResolverOf(const std::shared_ptr<Hosting::IServiceProvider> &provider)
 {
     Guard::NotNull(provider, "serviceProvider");
     // Weak: the container owns this view model.
-    return [weak = std::weak_ptr<Hosting::ServiceProvider>(provider)](const QMetaObject &type) -> std::shared_ptr<QObject> {
+    return [weak = std::weak_ptr<Hosting::IServiceProvider>(provider)](const QMetaObject &type) -> std::shared_ptr<QObject> {
         const auto container = weak.lock();
         if (!container)
             return nullptr;
@@ -30,7 +30,7 @@ TabViewModel::ServiceResolver ResolverOf(const std::shared_ptr<Hosting::ServiceP
 
 } // namespace
 
-TabViewModel::TabViewModel(std::shared_ptr<Hosting::ServiceProvider> serviceProvider,
+TabViewModel::TabViewModel(std::shared_ptr<Hosting::IServiceProvider> serviceProvider,
                            std::shared_ptr<Stores::StatusStore> statusStore,
                            std::shared_ptr<Stores::PreferencesStore> preferencesStore,
                            const QMetaObject *startPageType)

@@ -17,7 +17,7 @@
 #include <memory>
 
 namespace Corvanel::Weather::Hosting {
-class ServiceProvider;
+class IServiceProvider;
 }
 
 namespace Corvanel::Weather::ViewModels {
@@ -39,7 +39,7 @@ public:
     // The container's look-up of a single instance by type, or null.
     using ServiceResolver = std::function<std::shared_ptr<QObject>(const QMetaObject &type)>;
 
-    TabViewModel(std::shared_ptr<Hosting::ServiceProvider> serviceProvider,
+    TabViewModel(std::shared_ptr<Hosting::IServiceProvider> serviceProvider,
                  std::shared_ptr<Stores::StatusStore> statusStore,
                  std::shared_ptr<Stores::PreferencesStore> preferencesStore,
                  const QMetaObject *startPageType = nullptr);

@@ -20,7 +20,7 @@ PrecipitationChartData::Sections(const QList<ViewModels::Charts::RectangularSect
     std::vector<Ui::ChartSection> bands;
     bands.reserve(static_cast<size_t>(sections.size()));
     for (const auto &section : sections)
-        bands.push_back({section.Xi, section.Xj, section.Yi, section.Yj, section.Fill});
+        bands.push_back({section.Xi, section.Xj, section.Yi, section.Yj, QColor::fromRgba(section.Fill)});
     return bands;
 }
 

@@ -129,95 +129,11 @@ void JsonReaderCore::End()
         _frames.Pop();
 }
 
-bool JsonReaderCore::null()
+void JsonReaderCore::Key(std::string& key)
 {
-    Scalar({JsonScalarKind::Null});
-    return true;
-}
-
-bool JsonReaderCore::boolean(bool value)
-{
-    JsonScalar scalar{JsonScalarKind::Bool};
-    scalar.Bool = value;
-    Scalar(scalar);
-    return true;
-}
-
-bool JsonReaderCore::number_integer(std::int64_t value)
-{
-    JsonScalar scalar{JsonScalarKind::Integer};
-    scalar.Integer = value;
-    Scalar(scalar);
-    return true;
-}
-
-bool JsonReaderCore::number_unsigned(std::uint64_t value)
-{
-    JsonScalar scalar{JsonScalarKind::Unsigned};
-    scalar.Unsigned = value;
-    Scalar(scalar);
-    return true;
-}
-
-bool JsonReaderCore::number_float(double value, const std::string& text)
-{
-    JsonScalar scalar{JsonScalarKind::Float};
-    scalar.Float = value;
-    scalar.NumberText = &text;
-    Scalar(scalar);
-    return true;
-}
-
-bool JsonReaderCore::string(std::string& value)
-{
-    JsonScalar scalar{JsonScalarKind::String};
-    scalar.Text = &value;
-    Scalar(scalar);
-    return true;
-}
-
-bool JsonReaderCore::binary(nlohmann::json::binary_t& /*value*/)
-{
-    Fail("binary values are not JSON"); // only the binary formats produce this event
-}
-
-bool JsonReaderCore::start_object(std::size_t /*elements*/)
-{
-    Start(JsonContainer::Object);
-    return true;
-}
-
-bool JsonReaderCore::key(std::string& value)
-{
-    _path.back().Key.assign(value);
+    _path.back().Key.assign(key);
     if (_skipDepth == 0)
-        _frames.Top().OnKey(*this, value);
-    return true;
-}
-
-bool JsonReaderCore::end_object()
-{
-    End();
-    return true;
-}
-
-bool JsonReaderCore::start_array(std::size_t /*elements*/)
-{
-    Start(JsonContainer::Array);
-    return true;
-}
-
-bool JsonReaderCore::end_array()
-{
-    End();
-    return true;
-}
-
-bool JsonReaderCore::parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
-                                 const nlohmann::detail::exception& error)
-{
-    // nlohmann's text already names the byte position and the token.
-    Fail(error.what());
+        _frames.Top().OnKey(*this, key);
 }
 
 } // namespace Corvanel::Platform::JsonDetail

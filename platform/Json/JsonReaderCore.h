@@ -4,8 +4,6 @@
 #include "platform/Json/JsonFrameStack.h"
 #include "platform/Json/JsonScalar.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,8 +12,10 @@
 
 namespace Corvanel::Platform::JsonDetail {
 
-// The SAX handler behind every contract read: tracks depth, the path for error texts and the
-// values being skipped, and hands every other event to the frame on top of the stack.
+// The state behind every contract read: tracks depth, the path for error texts and the values
+// being skipped, and hands every other event to the frame on top of the stack. The parser's
+// events arrive through an adapter in the reader's source, so that no contract header includes
+// the parser.
 class JsonReaderCore
 {
 public:
@@ -40,21 +40,11 @@ public:
 
     std::string Path() const;
 
-    // nlohmann SAX interface.
-    bool null();
-    bool boolean(bool value);
-    bool number_integer(std::int64_t value);
-    bool number_unsigned(std::uint64_t value);
-    bool number_float(double value, const std::string& text);
-    bool string(std::string& value);
-    bool binary(nlohmann::json::binary_t& value);
-    bool start_object(std::size_t elements);
-    bool key(std::string& value);
-    bool end_object();
-    bool start_array(std::size_t elements);
-    bool end_array();
-    bool parse_error(std::size_t position, const std::string& lastToken,
-                     const nlohmann::detail::exception& error);
+    // The parser's events, in document order.
+    void Scalar(const JsonScalar& value);
+    void Start(JsonContainer kind);
+    void Key(std::string& key);
+    void End();
 
 private:
     struct PathPart
@@ -64,9 +54,6 @@ private:
         std::string Key;
     };
 
-    void Scalar(const JsonScalar& value);
-    void Start(JsonContainer kind);
-    void End();
     void EnterValue()
     {
         if (!_path.empty() && _path.back().IsArray)

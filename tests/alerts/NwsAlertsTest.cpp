@@ -70,7 +70,7 @@ TEST_F(NwsAlertsTest, ReadsTheWholeFeatureAndMapsItsProperties)
                             .GetNwsAlertsAsync("40.7128", "-74.0060");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->Title, QStringLiteral("Current watches"));
-    EXPECT_TRUE(answer->Context.is_array());
+    EXPECT_TRUE(answer->Context.IsArray());
     const auto &properties = *(*answer->Features)[0]->Properties;
     ASSERT_TRUE(properties.Geocode);
     EXPECT_EQ(properties.Geocode->Same, std::vector<QString>{"036047"});

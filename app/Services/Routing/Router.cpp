@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Services/Routing/Router.h"
 
-#include "app/Hosting/ServiceProvider.h"
+#include "app/Hosting/IServiceProvider.h"
 #include "app/Logging/LogEvents.h"
 #include "app/Logging/LoggerExtensions.h"
 #include "app/Services/Routing/IRouted.h"
@@ -32,7 +32,7 @@ QString SimpleName(const QObject &object)
 
 } // namespace
 
-Router::Router(const std::shared_ptr<Hosting::ServiceProvider> &serviceProvider)
+Router::Router(const std::shared_ptr<Hosting::IServiceProvider> &serviceProvider)
 {
     if (!serviceProvider)
         throw std::invalid_argument("Value cannot be null. (Parameter 'serviceProvider')");

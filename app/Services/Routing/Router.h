@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace Corvanel::Weather::Hosting {
-class ServiceProvider;
+class IServiceProvider;
 }
 
 namespace Corvanel::Weather::Services::Routing {
@@ -31,7 +31,7 @@ public:
 
     // Resolves view models by type from the container (held weakly: the container owns the
     // router); throws std::invalid_argument naming "serviceProvider" when there is none.
-    explicit Router(const std::shared_ptr<Hosting::ServiceProvider> &serviceProvider);
+    explicit Router(const std::shared_ptr<Hosting::IServiceProvider> &serviceProvider);
     ~Router() override;
 
     const ActivatableViewModelPointer &Current() const { return _current; }
@@ -58,7 +58,7 @@ private:
     void DisposeViewModel(const ActivatableViewModelPointer &viewModel);
 
     std::vector<ActivatableViewModelPointer> _entries;
-    std::weak_ptr<Hosting::ServiceProvider> _serviceProvider;
+    std::weak_ptr<Hosting::IServiceProvider> _serviceProvider;
     std::shared_ptr<Corvanel::Platform::ILogger> _logger;
     bool _disposed = false;
     ActivatableViewModelPointer _current;

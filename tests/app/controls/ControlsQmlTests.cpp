@@ -2,10 +2,12 @@
 #include "app/Controls/AttachedProperties/DragScrollBehavior.h"
 #include "app/Controls/ViewTable.h"
 #include "app/Controls/AttachedProperties/TouchKeyboardBehavior.h"
+#include "app/Controls/RangeIndicatorBase.h"
 #include "app/ViewModels/Base/ActivatableViewModelBase.h"
 #include "platform/Logging/CapturingLogger.h"
 #include "ui/Qml/ThemeContext.h"
 #include "ui/Resources/ResourceHost.h"
+#include "ui/Testing/AnimationClock.h"
 #include "ui/Testing/QmlSnapshot.h"
 
 #include <QColor>
@@ -20,12 +22,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <numbers>
 
 Q_IMPORT_QML_PLUGIN(Tavelo_ControlsPlugin)
 
 using namespace Corvanel::Weather::Controls::AttachedProperties;
+using namespace std::chrono_literals;
+using Corvanel::Ui::Testing::AnimationClock;
 using Corvanel::Ui::Testing::QmlSnapshot;
+using Corvanel::Weather::Controls::RangeIndicatorBase;
 
 namespace {
 
@@ -207,9 +214,12 @@ Item {
     ExpectNoWarnings(scene);
 }
 
+constexpr std::chrono::milliseconds IndicatorMove{RangeIndicatorBase::AnimationMilliseconds};
+
 TEST(ControlsQml, RangeIndicatorLightsBarsNamesTheBandAndColoursThePill)
 {
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    AnimationClock clock;
     QmlSnapshot scene(QSize(120, 100));
     QQuickItem *root = Load(scene, R"qml(
 RangeIndicator {
@@ -242,7 +252,7 @@ RangeIndicator {
                           {25, "", 0xFF123456, 8}, {std::nan(""), "", 0xFF123456, 0}};
     for (const Case &c : cases) {
         root->setProperty("value", c.value);
-        QTest::qWait(350);
+        clock.Advance(IndicatorMove);
         EXPECT_EQ(scene.Find("PART_IndicatorLegend")->property("text").toString(), c.label) << c.value;
         EXPECT_EQ(root->property("drawnPillBrush").value<QColor>().rgba(), c.pill) << c.value;
         // The lowest unlit bar (Bar1 lit as well when all are).
@@ -251,11 +261,11 @@ RangeIndicator {
     // After no value, seven lit bars: the move starts at the bottom and ends with the pointer's
     // centre line at Bar2's centre.
     root->setProperty("value", 17.5);
-    QTest::qWait(350);
+    clock.Advance(IndicatorMove);
     scene.Settle();
     EXPECT_NEAR(InWindow(indicator).center().y(), InWindow(scene.Find("Bar2")).center().y(), 1e-9);
     root->setProperty("value", 0);
-    QTest::qWait(350);
+    clock.Advance(IndicatorMove);
     scene.Settle();
     // With nothing lit the pointer group rests on the bottom edge.
     EXPECT_DOUBLE_EQ(InWindow(indicator).bottom(), InWindow(scene.Find("Bar8")).bottom() + 3.5);
@@ -265,22 +275,29 @@ RangeIndicator {
 
 TEST(ControlsQml, RangeIndicatorMovesOverAQuarterSecondFromThePreviousTarget)
 {
+    AnimationClock clock;
     QmlSnapshot scene;
     QQuickItem *root = Load(scene, R"qml(
 RangeIndicator { minValue: 0; maxValue: 8; ranges: []; value: 1 })qml");
     ASSERT_TRUE(root);
+    const auto drawn = [&] { return root->property("valueInternal").toDouble(); };
+    // Where a move from `from` to `to` stands after `elapsed`: it eases out along a sine.
+    const auto along = [](double from, double to, std::chrono::milliseconds elapsed) {
+        const double progress = double(elapsed.count()) / double(IndicatorMove.count());
+        return from + (to - from) * std::sin(progress * std::numbers::pi / 2);
+    };
     root->setProperty("value", 7);
-    EXPECT_EQ(root->property("valueInternal").toDouble(), 1); // the move has only begun
-    QTest::qWait(60);
-    const double early = root->property("valueInternal").toDouble();
-    EXPECT_GT(early, 1);
-    EXPECT_LT(early, 7);
+    EXPECT_EQ(drawn(), 1); // the move has only begun
+    clock.Advance(60ms);
+    EXPECT_NEAR(drawn(), along(1, 7, 60ms), 1e-9);
     // A new value restarts from the previous target (7), not from where the move stood.
     root->setProperty("value", 3);
-    QTest::qWait(20);
-    EXPECT_GT(root->property("valueInternal").toDouble(), 5);
-    QTest::qWait(400);
-    EXPECT_EQ(root->property("valueInternal").toDouble(), 3);
+    clock.Advance(20ms);
+    EXPECT_NEAR(drawn(), along(7, 3, 20ms), 1e-9);
+    clock.Advance(IndicatorMove - 20ms - 1ms);
+    EXPECT_GT(drawn(), 3); // not there a frame early
+    clock.Advance(1ms);
+    EXPECT_EQ(drawn(), 3);
     EXPECT_DOUBLE_EQ(Opacity(scene, 6), 1);
     EXPECT_DOUBLE_EQ(Opacity(scene, 5), 0.3);
     ExpectNoWarnings(scene);

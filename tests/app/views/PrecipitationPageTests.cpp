@@ -76,7 +76,7 @@ TEST(PrecipitationChartData, PointsSectionsAndCallbacksInTheChartsTerms)
     band.Xj = 2;
     band.Yi = -0.000001;
     band.Yj = 1.5;
-    band.Fill = QColor::fromRgba(0x40FFBF29);
+    band.Fill = 0x40FFBF29;
     const auto sections = PrecipitationChartData::Sections({band});
     ASSERT_EQ(sections.size(), 1u);
     EXPECT_EQ(sections[0], (Corvanel::Ui::ChartSection{1, 2, -0.000001, 1.5, QColor::fromRgba(0x40FFBF29)}));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "app/Controls/RangeIndicatorBase.h"
 #include "app/Qml/QmlEngineSetup.h"
 #include "app/Widgets/Pressure/PressureWidgetViewModel.h"
+#include "ui/Testing/AnimationClock.h"
 #include "ui/Testing/QmlSnapshot.h"
 
 #include <QLocale>
@@ -10,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 using namespace Corvanel::Weather::Widgets;
+using Corvanel::Ui::Testing::AnimationClock;
 using Corvanel::Ui::Testing::QmlSnapshot;
 using Corvanel::Weather::Models::Implementation::BarometerUnits;
 using Corvanel::Weather::Models::Implementation::WeatherForecast::HourlyForecastPoint;
@@ -58,6 +62,8 @@ protected:
 
 TEST_F(PressureTileLayout, ShowsTheFixturesTextsAndFollowsAChange)
 {
+    AnimationClock clock;
+    const std::chrono::milliseconds indicatorMove{Corvanel::Weather::Controls::RangeIndicatorBase::AnimationMilliseconds};
     QmlSnapshot scene({360, 240}, Corvanel::Weather::Qml::PrepareEngine);
     ASSERT_TRUE(scene.Load(QByteArray(R"qml(
 import QtQuick
@@ -97,7 +103,7 @@ Item {
     EXPECT_EQ(Path(scene, "nextArrow"), "qrc:/Resources/arrow-up.svg");
     EXPECT_EQ(scene.Find("indicator")->property("drawnPillBrush").value<QColor>().rgba(), 0xFF049D3Cu);
     // After the move, five bars are lit (1013.25 on 865 to 1090) and the pointer points at Bar4.
-    QTest::qWait(300);
+    clock.Advance(indicatorMove);
     scene.Settle();
     EXPECT_DOUBLE_EQ(scene.Find("Bar4")->opacity(), 1);
     EXPECT_DOUBLE_EQ(scene.Find("Bar3")->opacity(), 0.2);
@@ -125,7 +131,7 @@ Item {
 
     // No current pressure: no band legend and the default pill, not the lowest band.
     tile->setProperty("hourlyForecast", QVariant::fromValue(Hours({1012, None, 1014}, 1)));
-    QTest::qWait(300);
+    clock.Advance(indicatorMove);
     EXPECT_EQ(Text(scene, "currentValue"), "");
     EXPECT_EQ(Text(scene, "PART_IndicatorLegend"), "");
     EXPECT_EQ(scene.Find("indicator")->property("drawnPillBrush").value<QColor>().rgba(), 0xFFFFBF29u);

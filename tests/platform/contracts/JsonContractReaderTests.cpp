@@ -337,7 +337,7 @@ TEST(JsonContractReader, AnyValueIsKeptAsItStands)
     const auto regions = ReadJsonContract<Regions>(std::string_view(
         R"({"@CONTEXT": ["https://geojson.org", {"b": 2, "a": [1.5, null, true, "x"], "b": 3}, -4, 18446744073709551615]})"));
     ASSERT_TRUE(regions->Context);
-    EXPECT_EQ(regions->Context->dump(), R"(["https://geojson.org",{"b":3,"a":[1.5,null,true,"x"]},-4,18446744073709551615])");
+    EXPECT_EQ(regions->Context->Dump(), R"(["https://geojson.org",{"b":3,"a":[1.5,null,true,"x"]},-4,18446744073709551615])");
 
     EXPECT_FALSE(ReadJsonContract<Regions>(std::string_view(R"({"@context": null})"))->Context);
     EXPECT_EQ(ReadJsonContract<Regions>(std::string_view(R"({"@context": "x"})"))->Context, JsonAnyValue("x"));

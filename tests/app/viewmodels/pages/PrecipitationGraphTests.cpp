@@ -59,7 +59,7 @@ TEST(PrecipitationGraphTests, ChartPutsThePastInFrontUnlessTheForecastIsDry)
     EXPECT_DOUBLE_EQ(shown.Sections[0].Xj, static_cast<double>(ChartTicks::FromDateTime(start) + half));
     EXPECT_DOUBLE_EQ(shown.Sections[0].Yi, -0.000001);
     EXPECT_DOUBLE_EQ(shown.Sections[0].Yj, 2.5);
-    EXPECT_EQ(shown.Sections[0].Fill.rgba(), 0x40FFBF29u);
+    EXPECT_EQ(shown.Sections[0].Fill, 0x40FFBF29u);
 
     const auto noCurrent = PrecipitationGraph::BuildChart(wet, {}, 32, [](const DateTimePoint &) { return false; },
                                                           start, std::chrono::minutes(30));
