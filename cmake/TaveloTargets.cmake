@@ -27,7 +27,7 @@ endfunction()
 function(tavelo_test prefix name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     tavelo_warnings(${name})
     gtest_discover_tests(${name}
