@@ -8,6 +8,29 @@ function(tavelo_warnings target)
         $<$<CXX_COMPILER_ID:MSVC>:/W4 /WX /permissive- /utf-8>)
 endfunction()
 
+# tavelo_sanitize(list): compiles and links everything configured after it with -fsanitize=<list>.
+# Undefined behaviour aborts instead of printing and going on, so a test that hits it fails.
+function(tavelo_sanitize sanitizers)
+    if(NOT sanitizers)
+        return()
+    endif()
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        message(FATAL_ERROR "TAVELO_SANITIZE needs g++ or clang++")
+    endif()
+    # Line tables are all a report needs; full debug information would double the build's size.
+    set(_flags -fsanitize=${sanitizers} -fno-omit-frame-pointer -g1)
+    # g++ 12 warns of maybe-uninitialized values in the standard library's optional and vector
+    # moves once the sanitizers' checks change its inlining; the plain build keeps that warning.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        list(APPEND _flags -Wno-maybe-uninitialized)
+    endif()
+    if(sanitizers MATCHES "undefined")
+        list(APPEND _flags -fno-sanitize-recover=undefined)
+    endif()
+    add_compile_options(${_flags})
+    add_link_options(-fsanitize=${sanitizers})
+endfunction()
+
 # tavelo_library(name SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A static library whose headers are included as "<folder>/<path>.h" from the source root.
 function(tavelo_library name)
@@ -27,7 +50,7 @@ endfunction()
 function(tavelo_test prefix name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     tavelo_warnings(${name})
     gtest_discover_tests(${name}

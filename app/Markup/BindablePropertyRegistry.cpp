@@ -11,11 +11,13 @@ namespace Corvanel::Weather::Markup {
 
 namespace {
 
+// Never freed, like the entries it points to: a table freed at exit would leave them unreachable,
+// which a leak checker reports as lost.
 std::atomic<const BindableProperty *> *Entries()
 {
-    static const std::unique_ptr<std::atomic<const BindableProperty *>[]> entries(
-        new std::atomic<const BindableProperty *>[BindablePropertyRegistry::Rows().size()]());
-    return entries.get();
+    static std::atomic<const BindableProperty *> *const entries =
+        new std::atomic<const BindableProperty *>[BindablePropertyRegistry::Rows().size()]();
+    return entries;
 }
 
 const BindableProperty *Build(const BindablePropertyRow &row)

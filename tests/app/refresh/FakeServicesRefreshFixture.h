@@ -56,6 +56,9 @@ protected:
         dependencies.Providers.reset();
         environment.Transport.reset();
         server.Stop();
+        // Work still queued for the UI thread holds the stores, which hold the dispatcher: run
+        // it, as the event loop would, so that the queue lets go of them.
+        dispatcher->RunPending();
     }
 
     Tools::FakeWeatherServer server;

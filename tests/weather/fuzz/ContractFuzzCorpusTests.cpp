@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "tests/FuzzCorpusReplay.h"
+#include "tests/fuzz/FuzzCorpusReplay.h"
 
 TEST(ContractFuzzCorpus, SeedsReadAsEveryAnswerTypeWholeAndInPieces) { ReplayFuzzCorpus(CONTRACT_FUZZ_CORPUS); }

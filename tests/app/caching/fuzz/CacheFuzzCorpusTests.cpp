@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "tests/FuzzCorpusReplay.h"
+#include "tests/fuzz/FuzzCorpusReplay.h"
 
 TEST(CacheFuzzCorpus, SeedsReadAndSurviveTheirOwnFile) { ReplayFuzzCorpus(CACHE_FUZZ_CORPUS); }

@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "tests/FuzzCorpusReplay.h"
+#include "tests/fuzz/FuzzCorpusReplay.h"
 
 TEST(PreferencesFuzzCorpus, SeedsReadAndSurviveTheirOwnFile) { ReplayFuzzCorpus(PREFERENCES_FUZZ_CORPUS); }
