@@ -13,11 +13,14 @@
 //   in a folder of its own; pass the seconds as the first argument to measure a shorter time);
 // - the dashboard's frame times under the software renderer while its hourly strip is dragged:
 //   from each move to its frame on screen, and the frame's own synchronising, rendering and
-//   presenting (median and 95th percentile of each run's 200 moves).
-// After the idle seconds, naming parts ("start-up", "cycles", "drag", "idle") runs only those;
+//   presenting (median and 95th percentile of each run's 200 moves);
+// - the tabs clicked in turn, each click to the frame showing the selection and to the frame
+//   showing the page, beside a bare window's click (TabSwitchReport.h).
+// After the idle seconds, naming parts ("start-up", "cycles", "drag", "tabs", "idle") runs only those;
 // TAVELO_BENCH_PROBE names another build of the probe to measure (an older one, to compare).
 #include "tools/fake_services/EndpointsFile.h"
 #include "tools/fake_services/FakeWeatherServer.h"
+#include "TabSwitchReport.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -325,6 +328,18 @@ int main(int argc, char **argv)
         Drag(installation, offscreen);
         if (haveX)
             Drag(installation, virtualX);
+    }
+
+    if (runs("tabs")) {
+        Corvanel::Weather::Bench::PrintTabSwitchHeader(Runs);
+        for (const Configuration *c : {&offscreen, &virtualX}) {
+            if (c->VirtualX && !haveX)
+                continue;
+            Corvanel::Weather::Bench::ReportTabSwitches(c->Name, Runs, [&](const QString &mode) {
+                auto process = installation.Start(*c, mode);
+                return Finish(*process, 120000);
+            });
+        }
     }
 
     if (runs("idle")) {
