@@ -83,6 +83,9 @@ PageHost::~PageHost()
     // A view half made goes with its incubation. The views are this item's children: its base
     // takes them out of the window (deactivating their view models) before they are deleted.
     m_incubator.reset();
+    if (m_entering)
+        m_entering->setParentItem(this);
+    m_aside.reset();
     qDeleteAll(m_components);
 }
 
@@ -111,7 +114,7 @@ void PageHost::itemChange(ItemChange change, const ItemChangeData &value)
 void PageHost::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    for (QQuickItem *view : {m_item.data(), m_entering.data()})
+    for (QQuickItem *view : {m_item.data(), m_entering.data(), m_aside.get()})
         if (view)
             view->setSize(newGeometry.size());
 }
@@ -260,15 +263,19 @@ void PageHost::Incubated(QObject *object)
         CancelBuilding();
         return;
     }
-    // Into the window beside the part it shows: the next frame lays the view out and makes its
-    // nodes while the old view still shows. The host asks for that frame before the view does,
-    // so its reveal goes before what the view starts after the frame.
+    // Into the window beside the part it shows, in a place of the host's size (a view anchored to
+    // its parent stays there too): the next frame lays the view out and makes its nodes while the
+    // old view still shows. The host asks for that frame before the view does, so its reveal goes
+    // before what the view starts after the frame.
     AfterNextFrame(Stage::Entering);
+    m_aside = std::make_unique<QQuickItem>();
+    m_aside->setSize(size());
+    m_aside->setParentItem(this);
+    m_aside->setX(window()->width() - mapToScene(QPointF(0, 0)).x() + 1);
     m_entering = view;
     view->setSize(size());
     view->setParent(this);
-    view->setParentItem(this);
-    view->setX(window()->width() - mapToScene(QPointF(0, 0)).x() + 1);
+    view->setParentItem(m_aside.get());
 }
 
 void PageHost::Reveal()
@@ -279,7 +286,9 @@ void PageHost::Reveal()
         return;
     }
     Retire(std::exchange(m_item, nullptr));
-    view->setPosition(QPointF(0, 0));
+    // Within the window, so it neither leaves nor enters it again.
+    view->setParentItem(this);
+    m_aside.reset();
     m_item = view;
     m_shownContent = std::exchange(m_pendingContent, nullptr);
     m_shownSource = std::exchange(m_pendingSource, {});
@@ -322,6 +331,7 @@ void PageHost::CancelBuilding()
     // A view half made is deleted with its incubation; one already in the window leaves it.
     m_incubator.reset();
     Retire(std::exchange(m_entering, nullptr));
+    m_aside.reset();
     SetStage(Stage::None);
 }
 

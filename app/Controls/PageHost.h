@@ -86,6 +86,8 @@ private:
     QUrl m_pendingSource;
     std::unique_ptr<Incubator> m_incubator;
     QPointer<QQuickItem> m_entering;
+    // Where the entering view spends its frame: beside the window's visible part.
+    std::unique_ptr<QQuickItem> m_aside;
     // Views that left the window, destroyed after the next frame.
     std::vector<QPointer<QQuickItem>> m_retired;
     QHash<QUrl, QQmlComponent *> m_components;

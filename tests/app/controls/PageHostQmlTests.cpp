@@ -7,15 +7,17 @@
 #include "ui/Testing/QmlSnapshot.h"
 
 #include <QFile>
-#include <QQmlIncubationController>
-#include <QQuickWindow>
 #include <QPointer>
+#include <QQmlIncubationController>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(Tavelo_ControlsPlugin)
 
@@ -34,9 +36,12 @@ public:
     {
         (value ? activations : deactivations) += 1;
         ActivatableViewModelBase::SetIsActive(value);
+        if (value && onActivated)
+            onActivated();
     }
     int activations = 0;
     int deactivations = 0;
+    std::function<void()> onActivated;
 };
 
 class OtherPage final : public Page
@@ -51,8 +56,8 @@ protected:
     {
         ViewTable::Clear();
         ViewTable::Register("Page", Write("PageView"));
-        // Enough items that making it takes several slices.
-        ViewTable::Register("OtherPage", Write("OtherView", "Repeater { model: 5000; Item {} }"));
+        // Enough items that making it takes several slices; anchored to its parent.
+        ViewTable::Register("OtherPage", Write("OtherView", "anchors.fill: parent; Repeater { model: 5000; Item {} }"));
     }
     void TearDown() override { ViewTable::Clear(); }
 
@@ -103,13 +108,20 @@ TEST_F(PageHostTest, ANewContentIsShownOnceItsViewIsCompleteAndTheOldViewGoesThe
     // Made after the frame that shows the change: meanwhile the page shown stays, and stays active.
     EXPECT_TRUE(host->building());
     EXPECT_EQ(host->item(), first);
-    scene.Settle();
+    // Complete, it spends a frame in the window (activated) beside the part the window shows.
+    bool asideWhileActivated = false;
+    other.onActivated = [&] {
+        const QQuickItem *entering = host->findChild<QQuickItem *>("OtherView");
+        asideWhileActivated = host->building() && host->item() == first && entering
+                              && entering->mapToScene(QPointF(0, 0)).x() >= scene.Root()->window()->width();
+    };
     ASSERT_TRUE(Built(host));
     EXPECT_EQ(ShownName(host), "OtherView");
     EXPECT_EQ(host->item()->property("dataContext").value<QObject *>(), &other);
     EXPECT_EQ(host->item()->position(), QPointF(0, 0));
     EXPECT_EQ(host->item()->size(), QSizeF(120, 90));
     EXPECT_EQ(host->childItems(), QList<QQuickItem *>{host->item()});
+    EXPECT_TRUE(asideWhileActivated);
     EXPECT_EQ(other.activations, 1);
     EXPECT_EQ(page.deactivations, 1);
     EXPECT_TRUE(other.IsActive());
