@@ -170,7 +170,7 @@ void PageHost::Present()
         return;
     }
     if (!m_windowDrawn || window() == nullptr || qmlEngine(this)->incubationController() == nullptr) {
-        BuildNow(*component);
+        BuildNow(*component, source);
         return;
     }
     m_pendingContent = m_content;
@@ -179,7 +179,7 @@ void PageHost::Present()
     AfterNextFrame(Stage::AwaitingFrame);
 }
 
-void PageHost::BuildNow(QQmlComponent &component)
+void PageHost::BuildNow(QQmlComponent &component, const QUrl &source)
 {
     QQmlContext *context = qmlContext(this);
     QObject *object = component.beginCreate(context ? context : qmlEngine(this)->rootContext());
@@ -201,7 +201,7 @@ void PageHost::BuildNow(QQmlComponent &component)
     component.completeCreate();
     m_item = view;
     m_shownContent = m_content;
-    m_shownSource = component.url();
+    m_shownSource = source;
     emit itemChanged();
 }
 
@@ -266,15 +266,19 @@ void PageHost::Incubated(QObject *object)
     // Into the window beside the part it shows, in a place of the host's size (a view anchored to
     // its parent stays there too): the next frame lays the view out and makes its nodes while the
     // old view still shows. The host asks for that frame before the view does, so its reveal goes
-    // before what the view starts after the frame.
+    // before what the view starts after the frame. Out of a window it takes its place at once.
+    m_entering = view;
+    view->setSize(size());
+    view->setParent(this);
+    if (window() == nullptr) {
+        Reveal();
+        return;
+    }
     AfterNextFrame(Stage::Entering);
     m_aside = std::make_unique<QQuickItem>();
     m_aside->setSize(size());
     m_aside->setParentItem(this);
     m_aside->setX(window()->width() - mapToScene(QPointF(0, 0)).x() + 1);
-    m_entering = view;
-    view->setSize(size());
-    view->setParent(this);
     view->setParentItem(m_aside.get());
 }
 

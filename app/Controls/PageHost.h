@@ -64,7 +64,7 @@ private:
 
     void Present();
     QQmlComponent *ComponentFor(const QUrl &source);
-    void BuildNow(QQmlComponent &component);
+    void BuildNow(QQmlComponent &component, const QUrl &source);
     void AfterNextFrame(Stage stage);
     void NextFrame();
     void StartIncubation();

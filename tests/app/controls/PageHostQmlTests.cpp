@@ -165,6 +165,28 @@ TEST_F(PageHostTest, AChangeWhileAViewIsMadeDropsItAndTheContentShownKeepsItsVie
     ExpectNoWarnings();
 }
 
+// A host taken out of its window while it makes a view shows the view once made, activating
+// nothing until it is in a window again.
+TEST_F(PageHostTest, AViewMadeWhileTheHostLeftItsWindowTakesItsPlaceAtOnce)
+{
+    Page page;
+    OtherPage other;
+    PageHost *host = Show(page);
+    ASSERT_TRUE(host);
+    QQuickItem *parent = host->parentItem();
+    host->setProperty("content", QVariant::fromValue<QObject *>(&other));
+    const QQmlIncubationController *incubation = scene.Root()->window()->incubationController();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return incubation->incubatingObjectCount() > 0; }, 5000));
+    host->setParentItem(nullptr);
+    EXPECT_EQ(page.deactivations, 1);
+    ASSERT_TRUE(Built(host));
+    EXPECT_EQ(ShownName(host), "OtherView");
+    EXPECT_EQ(other.activations, 0);
+    host->setParentItem(parent);
+    EXPECT_EQ(other.activations, 1);
+    ExpectNoWarnings();
+}
+
 TEST_F(PageHostTest, NoContentOrAClassWithoutAViewEmptiesTheHostAtOnce)
 {
     Page page;
