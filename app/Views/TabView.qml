@@ -124,8 +124,9 @@ Item {
     }
 
     // The page of the selected tab through the view table; a class without a view shows nothing.
-    Loader {
-        id: page
+    // A click shows its selection in the next frame; the new page is made after it, and the page
+    // shown stays until the new one is complete.
+    PageHost {
         objectName: "PART_SelectedContentHost"
         anchors.left: strip.right
         anchors.right: parent.right
@@ -133,24 +134,6 @@ Item {
         anchors.bottom: parent.bottom
         anchors.topMargin: 8
         anchors.bottomMargin: 8
-
-        readonly property QtObject content: root.selectedItem ? root.selectedItem.Content : null
-        // The page view model whose view is shown; asked again for it (the change of `content`
-        // and the completion both ask at start), the loader keeps that view and activates
-        // nothing twice.
-        property QtObject shown: null
-
-        function present() {
-            const source = ViewTable.viewFor(page.content)
-            if (page.shown === page.content && String(page.source) === String(source))
-                return
-            page.shown = page.content
-            page.source = ""
-            if (String(source) !== "")
-                page.setSource(source, { "dataContext": page.content })
-        }
-
-        onContentChanged: present()
-        Component.onCompleted: present()
+        content: root.selectedItem ? root.selectedItem.Content : null
     }
 }

@@ -7,7 +7,10 @@ import Tavelo.Ui
 // scroll range whether or not the column exists yet. The column is made at once while its place
 // is on screen or beside it (`firstNeeded` to `lastNeeded`, exclusive, from the strip), and, once
 // the strip says the others are due, off screen too, a piece at a time between frames; a place
-// that comes into view before its column is complete completes it at once. A made column stays.
+// that comes into view before its column is complete completes it at once. A made column stays,
+// transparent while its place is neither on screen nor beside it, so the renderer draws nothing of
+// it on the frames of a scroll, which moves the whole row (not invisible: an invisible column
+// measures as collapsed and would change the row's height, and so its scale).
 // The texts come from the strip, which computes them only once the place is `wanted`.
 Loader {
     id: root
@@ -38,6 +41,7 @@ Loader {
     // Not a bound component: Qt 6.4's Loader makes its item in a context of its own, where a bound
     // one refuses to be made; so qmllint cannot tell that `root` is this place.
     sourceComponent: ForecastColumn {
+        opacity: root.near ? 1 : 0 // qmllint disable unqualified
         label: root.label // qmllint disable unqualified
         imageSource: root.imageSource // qmllint disable unqualified
         precipitation: root.precipitation // qmllint disable unqualified

@@ -185,13 +185,14 @@ QStringList PrecipitationCharts(const FakeData &fake)
 }
 
 const PageCase PageCases[] = {
-    // Today's temperature in °F (the default unit), the refresh interval only where the refresh
-    // button is usable.
+    // Today's temperature in °F (the default unit), converted to one decimal and then shown in
+    // whole degrees as the program does, the refresh interval only where the refresh button is
+    // usable.
     {"dashboard",
      [](const FakeData &fake) {
          const double celsius = Current(fake).value(QStringLiteral("temperature_2m")).toDouble(-1000);
          return ShellTexts(fake) << QStringList{QStringLiteral("15 Minute Refresh")}
-                                 << Rounded(celsius * 9 / 5 + 32, QStringLiteral("°"));
+                                 << Rounded(std::round((celsius * 9 / 5 + 32) * 10) / 10, QStringLiteral("°"));
      }},
     // The precipitation of the current hour, in inches.
     {"precipitation",

@@ -19,12 +19,15 @@
 //   from each move to its frame on screen, and the frame's own synchronising, rendering and
 //   presenting (median and 95th percentile of each run's 200 moves);
 // - the QML objects and bindings alive at the first frame and once the first refresh is shown,
-//   offscreen (where the probe was built with Qt's private QML headers).
-// After the idle seconds, naming parts ("start-up", "counts", "cycles", "drag", "idle") runs only those;
+//   offscreen (where the probe was built with Qt's private QML headers);
+// - the tabs clicked in turn, each click to the frame showing the selection and to the frame
+//   showing the page, beside a bare window's click (TabSwitchReport.h).
+// After the idle seconds, naming parts ("start-up", "counts", "cycles", "drag", "tabs", "idle") runs only those;
 // TAVELO_BENCH_PROBE names another build of the probe to measure (an older one, to compare), and
 // TAVELO_BENCH_BEFORE one to measure in the start-up runs as well, alternated with this build's.
 #include "tools/fake_services/EndpointsFile.h"
 #include "tools/fake_services/FakeWeatherServer.h"
+#include "TabSwitchReport.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -558,6 +561,18 @@ int main(int argc, char **argv)
         Drag(installation, offscreen);
         if (haveX)
             Drag(installation, virtualX);
+    }
+
+    if (runs("tabs")) {
+        Corvanel::Weather::Bench::PrintTabSwitchHeader(Runs);
+        for (const Configuration *c : {&offscreen, &virtualX}) {
+            if (c->VirtualX && !haveX)
+                continue;
+            Corvanel::Weather::Bench::ReportTabSwitches(c->Name, Runs, [&](const QString &mode) {
+                auto process = installation.Start(*c, mode);
+                return Finish(*process, 120000);
+            });
+        }
     }
 
     if (runs("idle")) {

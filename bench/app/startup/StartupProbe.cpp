@@ -5,7 +5,9 @@
 // the memory before and after them (RunCycles has the variables that shape it); "idle": the CPU time and the frames drawn over
 // TAVELO_PROBE_IDLE_S seconds (default 60) with nothing to do; "drag": the frame times while the
 // dashboard's hourly strip is dragged; "counts": the QML objects and bindings alive at the first
-// frame and once the first refresh is shown (only where Qt's private QML headers are installed). It ends through its normal exit path.
+// frame and once the first refresh is shown (only where Qt's private QML headers are installed);
+// "tabs": every tab clicked in turn (TabSwitchProbe.h); "bare-click": not the program but a bare
+// window's clicks. It ends through its normal exit path.
 #include "app/Composition/InputMethodChoice.h"
 #include "app/Composition/ServiceExtensions.h"
 #include "app/Hosting/Program.h"
@@ -14,6 +16,7 @@
 #include "app/Stores/StatusStore.h"
 #include "app/Stores/WeatherDataStore.h"
 #include "app/Views/ShellViews.h"
+#include "TabSwitchProbe.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -424,6 +427,8 @@ std::shared_ptr<void> ShowAndMark(App::Lifetime lifetime, Hosting::ServiceProvid
             QCoreApplication::quit();
         } else if (mode == QStringLiteral("drag"))
             MeasureDrag(window);
+        else if (mode == QStringLiteral("tabs"))
+            Bench::MeasureTabSwitches(window);
         else if (mode == QStringLiteral("idle"))
             MeasureIdle(window, qEnvironmentVariableIntValue("TAVELO_PROBE_IDLE_S") > 0 ? qEnvironmentVariableIntValue("TAVELO_PROBE_IDLE_S") : 60);
         else
@@ -438,6 +443,8 @@ std::shared_ptr<void> ShowAndMark(App::Lifetime lifetime, Hosting::ServiceProvid
 int main(int argc, char **argv)
 {
     using Services::ServiceExtensions;
+    if (qEnvironmentVariable("TAVELO_PROBE_MODE") == QStringLiteral("bare-click"))
+        return Bench::MeasureBareWindowClicks(argc, argv);
     // The input method as the program chooses it.
     Services::InputMethodChoice::Select(argc, argv);
     if (qEnvironmentVariableIsSet("TAVELO_PROBE_CENSUS") || qEnvironmentVariable("TAVELO_PROBE_MODE") == QStringLiteral("counts"))

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ShellFixture.h"
+#include "SettleWindow.h"
 
 #include "app/Controls/ViewTable.h"
 #include "app/Qml/QmlEngineSetup.h"
@@ -27,18 +28,6 @@ using namespace Corvanel::Weather;
 using Corvanel::Ui::Testing::QmlSnapshot;
 using Corvanel::Ui::ThemeContext;
 using Corvanel::Ui::ThemeVariant;
-
-void Settle(QQuickWindow *window)
-{
-    for (int round = 0; round < 3; ++round) {
-        QEventLoop loop;
-        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-        QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        window->update();
-        loop.exec();
-        QCoreApplication::processEvents();
-    }
-}
 
 // The two pages as the program shows them: chosen by the tab page host through the view table.
 TEST(PagesInTheShell, ThePrecipitationAndAboutTabsShowTheirPages)

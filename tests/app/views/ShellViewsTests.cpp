@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The shell offscreen: the program's first view over the real container, for both lifetimes.
 #include "ShellFixture.h"
+#include "SettleWindow.h"
 
 #include "app/Controls/ViewTable.h"
 #include "app/Qml/QmlEngineSetup.h"
@@ -43,19 +44,6 @@ const bool ReferenceScreen = [] {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + TAVELO_OFFSCREEN_SCREEN);
     return true;
 }();
-
-// Bindings, polish and a frame of `window`, with a bound on the wait.
-void Settle(QQuickWindow *window)
-{
-    for (int round = 0; round < 3; ++round) {
-        QEventLoop loop;
-        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-        QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        window->update();
-        loop.exec();
-        QCoreApplication::processEvents();
-    }
-}
 
 // A named item anywhere in the visual tree (views made by loaders are not QObject children).
 QQuickItem *FindBelow(QQuickItem *item, const QString &name)
@@ -356,6 +344,8 @@ TEST_F(ViewsTest, TheFirstWindowBuildsTheDashboardOnceAndActivatesItOnce)
         dashboard->Subscribe(QStringLiteral("IsActive"), [&](const QVariant &active) { activations += active.toBool(); },
                              QUuid::createUuid());
         ShellViews views(lifetime, shell.Root());
+        // Made at once, so the first frame shows it.
+        EXPECT_NE(Find(views.Window(), "PART_SelectedContentHost")->property("item").value<QQuickItem *>(), nullptr);
         Settle(views.Window());
         EXPECT_EQ(activations, 1) << (lifetime == App::Lifetime::Desktop ? "desktop" : "framebuffer");
         EXPECT_TRUE(dashboard->IsActive());
@@ -390,8 +380,12 @@ TEST_F(ViewsTest, EachShowingOfATabBuildsANewPageViewAndActivatesItsViewModel)
     EXPECT_TRUE(dashboard->IsActive());
 
     QTest::mouseClick(window, Qt::LeftButton, {}, CentreOf(Find(window, "tab_PRECIPITATION")));
-    Settle(window);
+    // The click shows its selection; the page shown stays until the new one is complete.
     EXPECT_EQ(tabs->SelectedItem(), tabs->Tabs()->At(1));
+    EXPECT_TRUE(Find(window, "tab_PRECIPITATION")->property("selected").toBool());
+    EXPECT_EQ(Find(window, "PART_SelectedContentHost")->property("item").value<QQuickItem *>(), first.data());
+    EXPECT_TRUE(dashboard->IsActive());
+    Settle(window);
     EXPECT_FALSE(dashboard->IsActive());
     EXPECT_TRUE(precipitation->IsActive());
     EXPECT_NE(Find(window, "PrecipitationPage"), nullptr);

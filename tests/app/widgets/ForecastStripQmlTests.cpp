@@ -288,3 +288,41 @@ TEST_F(ForecastStripLayout, ANewForecastMakesTheColumnsOnScreenFirstAndTheOthers
     tile.scene.SavePng("hourly-forecast-tile-end.png");
     EXPECT_TRUE(tile.Warnings().isEmpty()) << tile.Warnings().toStdString();
 }
+
+// Only the columns on screen and beside it are drawn: the others move with every scroll but show
+// nothing, so they are transparent; drawing them all changes no pixel anywhere along the row.
+TEST_F(ForecastStripLayout, ColumnsOffScreenAreNotDrawnAndThatChangesNoPixel)
+{
+    TileScene tile("HOURLY FORECAST (48 HOURS)", "/Resources/Panel_icons/temp.svg",
+                   R"qml(HourlyForecastWidget { objectName: "tile" })qml", {620, 190});
+    ASSERT_TRUE(tile.loaded) << tile.Warnings().toStdString();
+    tile.Set("temperatureUnit", QVariant::fromValue(TemperatureUnits::Celsius));
+    tile.Set("hourlyForecast", Hours(3));
+    const Strip strip = StripOf(tile);
+    ASSERT_EQ(MadeColumns(strip), 48);
+    const QRectF window = strip.scroller->mapRectToScene(QRectF(0, 0, strip.scroller->width(), strip.scroller->height()));
+    const double column = strip.Width() / 48;
+    // The ends, a column's fraction and a drag's 6-pixel steps.
+    const std::vector<double> offsets = {0, column * 0.4, column * 7 + 6, column * 7 + 12, strip.Range() / 2, strip.Range()};
+    std::vector<QImage> pictures;
+    for (const double offset : offsets) {
+        strip.scroller->setProperty("contentX", offset);
+        pictures.push_back(tile.scene.Grab().copy(window.toAlignedRect()));
+        for (int i = 0; i < 48; ++i) {
+            QQuickItem *shown = Column(strip, i);
+            const QRectF place = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+            if (place.intersects(window)) {
+                EXPECT_EQ(shown->opacity(), 1.0) << "column " << i << " at offset " << offset;
+            } else if (place.right() < window.left() - column || place.left() > window.right() + column) {
+                EXPECT_EQ(shown->opacity(), 0.0) << "column " << i << " at offset " << offset;
+            }
+        }
+    }
+    for (int i = 0; i < 48; ++i)
+        Column(strip, i)->setOpacity(1);
+    for (std::size_t k = 0; k < offsets.size(); ++k) {
+        strip.scroller->setProperty("contentX", offsets[k]);
+        EXPECT_EQ(tile.scene.Grab().copy(window.toAlignedRect()), pictures[k]) << "offset " << offsets[k];
+    }
+    EXPECT_TRUE(tile.Warnings().isEmpty()) << tile.Warnings().toStdString();
+}
